@@ -1,0 +1,169 @@
+#include "kvadrel.h"
+
+#include "board.h"
+#include "doclnk.h"
+#include "fileselector.h"
+#include "qpemenubar.h"
+#include "resource.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QStackedWidget>
+
+namespace {
+
+void setChecked(QMenu *menu, int id, bool checked)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->data().toInt() == id)
+            action->setChecked(checked);
+    }
+}
+
+} // namespace
+
+Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f)
+    : QMainWindow(parent, f)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    setWindowTitle(tr("Kvadrel"));
+    setWindowIcon(Resource::loadPixmap(QStringLiteral("Kvadrel")));
+
+    stack = new QStackedWidget(this);
+    setCentralWidget(stack);
+
+    selector = new FileSelector(QStringLiteral("application/kvadrel"), stack, "fileselector");
+    selector->setNewVisible(false);
+    selector->setCloseVisible(true);
+    connect(selector, &FileSelector::closeMe, this, &Kvadrel::closeMe);
+    connect(selector, &FileSelector::fileSelected, this, &Kvadrel::fileSelected);
+
+    board = new Board(stack);
+    stack->addWidget(selector); // index 0
+    stack->addWidget(board);    // index 1
+    stack->setCurrentWidget(selector);
+
+    // The menus belong to the window, so they are released with it.
+    auto *gameMenu = new QMenu(this);
+    gameMenu->setObjectName(QStringLiteral("game_menu"));
+    gameMenu->addAction(tr("Select puzzle"), this, &Kvadrel::selectPuzzle);
+    gameMenu->addSeparator();
+    gameMenu->addAction(tr("About puzzle"), board, &Board::about);
+    gameMenu->addAction(tr("Reset puzzle"), board, &Board::reset);
+    gameMenu->addAction(tr("Solve puzzle"), board, &Board::solve);
+    gameMenu->addSeparator();
+    gameMenu->addAction(tr("Hint"), board, &Board::hint);
+    gameMenu->addSeparator();
+    gameMenu->addAction(tr("Close"), this, &QWidget::close);
+
+    inputMenu = makeChoiceMenu("input_menu",
+                               {{tr("Keyboard dialog"), 0},
+                                {tr("Mouse dialog"), 1},
+                                {tr("Rotate chars"), 2}},
+                               &Kvadrel::updateInputMethod, &Board::setInputMethod);
+    clickMenu = makeChoiceMenu("click_menu",
+                               {{tr("100 ms"), 100},
+                                {tr("250 ms"), 250},
+                                {tr("333 ms"), 333},
+                                {tr("500 ms"), 500},
+                                {tr("750 ms"), 750},
+                                {tr("1000 ms"), 1000}},
+                               &Kvadrel::updateLongClickTimeout, &Board::setLongClickTimeout);
+    hintMenu = makeChoiceMenu("hint_menu",
+                              {{tr("1 s"), 1000},
+                               {tr("2 s"), 2000},
+                               {tr("5 s"), 5000},
+                               {tr("10 s"), 10000}},
+                              &Kvadrel::updateHintTimeout, &Board::setHintTimeout);
+
+    auto *confMenu = new QMenu(this);
+    confMenu->setObjectName(QStringLiteral("conf_menu"));
+    inputMenu->setTitle(tr("Long click action"));
+    clickMenu->setTitle(tr("Long click timeout"));
+    hintMenu->setTitle(tr("Hint timeout"));
+    confMenu->addMenu(inputMenu);
+    confMenu->addMenu(clickMenu);
+    confMenu->addMenu(hintMenu);
+
+    auto *menu = new QPEMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    gameMenu->setTitle(tr("Game"));
+    confMenu->setTitle(tr("Configuration"));
+    menu->addMenu(gameMenu);
+    menu->addMenu(confMenu);
+    menu->hide();
+
+    readConfig();
+    setChecked(inputMenu, inputMethod, true);
+    setChecked(clickMenu, longClickTimeout, true);
+    setChecked(hintMenu, hintTimeout, true);
+}
+
+Kvadrel::~Kvadrel()
+{
+    doc.reset();
+    writeConfig();
+}
+
+QMenu *Kvadrel::makeChoiceMenu(const char *objectName, const QList<QPair<QString, int>> &entries,
+                               void (Kvadrel::*update)(int), void (Board::*apply)(int))
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(objectName));
+    // Each entry's id is its value; the window updates first, then the board.
+    connect(menu, &QMenu::triggered, this, [this, update](QAction *a) {
+        (this->*update)(a->data().toInt());
+    });
+    connect(menu, &QMenu::triggered, board, [this, apply](QAction *a) {
+        (board->*apply)(a->data().toInt());
+    });
+    for (const auto &[text, id] : entries) {
+        QAction *action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setData(id);
+    }
+    return menu;
+}
+
+void Kvadrel::selectPuzzle()
+{
+    setWindowTitle(tr("Kvadrel: Select puzzle"));
+    stack->setCurrentWidget(selector);
+    menuBar()->hide();
+}
+
+void Kvadrel::showBoardView(const DocLnk &link)
+{
+    setWindowTitle(tr("Kvadrel: %1").arg(link.name()));
+    stack->setCurrentWidget(board);
+    menuBar()->show();
+}
+
+void Kvadrel::fileSelected(const DocLnk &link)
+{
+    if (!board->load(link)) {
+        loadFailed = true;
+        return;
+    }
+    showBoardView(link);
+    doc = std::make_unique<DocLnk>(link);
+    loadFailed = false;
+}
+
+void Kvadrel::closeMe()
+{
+    if (doc) {
+        showBoardView(*doc);
+    } else if (loadFailed) {
+        selectPuzzle();
+        loadFailed = false;
+    } else {
+        close();
+    }
+}
+
+void Kvadrel::setDocument(const QString &path)
+{
+    fileSelected(DocLnk(path));
+}

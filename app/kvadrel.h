@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class Board;
+class DocLnk;
+class FileSelector;
+class QMenu;
+class QStackedWidget;
+
+// The main window: the document selector and the board stacked on each other, the menus,
+// the captions and the three preferences.
+class Kvadrel : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Kvadrel(QWidget *parent = nullptr, const char *name = nullptr,
+                     Qt::WindowFlags f = {});
+    ~Kvadrel() override;
+
+public slots:
+    void selectPuzzle();
+    void closeMe();
+    void fileSelected(const DocLnk &link);
+    void setDocument(const QString &path);
+    void updateInputMethod(int id);
+    void updateLongClickTimeout(int id);
+    void updateHintTimeout(int id);
+
+private:
+    QMenu *makeChoiceMenu(const char *objectName, const QList<QPair<QString, int>> &entries,
+                          void (Kvadrel::*update)(int), void (Board::*apply)(int));
+    void showBoardView(const DocLnk &link);
+    void readConfig();
+    void writeConfig();
+
+    QMenu *inputMenu = nullptr;
+    QMenu *clickMenu = nullptr;
+    QMenu *hintMenu = nullptr;
+    std::unique_ptr<DocLnk> doc;
+    QStackedWidget *stack = nullptr;
+    FileSelector *selector = nullptr;
+    Board *board = nullptr;
+    bool loadFailed = false;
+    int inputMethod = 2;
+    int longClickTimeout = 250;
+    int hintTimeout = 1000;
+};

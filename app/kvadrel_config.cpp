@@ -1,0 +1,83 @@
+#include "kvadrel.h"
+
+#include "board.h"
+#include "config.h"
+
+#include <QMenu>
+
+namespace {
+
+const QString settingsName = QStringLiteral("Kvadrel");
+const QString settingsGroup = QStringLiteral("Settings");
+
+int mapInputMethod(int v)
+{
+    return v <= 0 ? 0 : v == 1 ? 1 : 2;
+}
+
+// Rounds up to the next offered value; beyond the largest, the largest.
+int roundUpTo(int v, std::initializer_list<int> offered)
+{
+    for (int choice : offered) {
+        if (v <= choice)
+            return choice;
+    }
+    return *(offered.end() - 1);
+}
+
+void moveCheck(QMenu *menu, int from, int to)
+{
+    for (QAction *action : menu->actions()) {
+        const int id = action->data().toInt();
+        if (id == from)
+            action->setChecked(false);
+        if (id == to)
+            action->setChecked(true);
+    }
+}
+
+} // namespace
+
+void Kvadrel::readConfig()
+{
+    Config cfg(settingsName, Config::User);
+    cfg.setGroup(settingsGroup);
+    inputMethod = mapInputMethod(cfg.readNumEntry(QStringLiteral("LongClickAction"), 2));
+    board->setInputMethod(inputMethod);
+    longClickTimeout = roundUpTo(cfg.readNumEntry(QStringLiteral("LongClickTimeout"), 250),
+                                 {100, 250, 333, 500, 750, 1000});
+    board->setLongClickTimeout(longClickTimeout);
+    hintTimeout =
+        roundUpTo(cfg.readNumEntry(QStringLiteral("HintTimeout"), 1000), {1000, 2000, 5000, 10000});
+    board->setHintTimeout(hintTimeout);
+}
+
+void Kvadrel::writeConfig()
+{
+    Config cfg(settingsName, Config::User);
+    cfg.setGroup(settingsGroup);
+    cfg.writeEntry(QStringLiteral("LongClickAction"), inputMethod);
+    cfg.writeEntry(QStringLiteral("LongClickTimeout"), longClickTimeout);
+    cfg.writeEntry(QStringLiteral("HintTimeout"), hintTimeout);
+}
+
+void Kvadrel::updateInputMethod(int id)
+{
+    moveCheck(inputMenu, inputMethod, id);
+    inputMethod = id;
+    writeConfig();
+}
+
+void Kvadrel::updateLongClickTimeout(int id)
+{
+    moveCheck(clickMenu, longClickTimeout, id);
+    longClickTimeout = id;
+    writeConfig();
+}
+
+void Kvadrel::updateHintTimeout(int id)
+{
+    moveCheck(hintMenu, hintTimeout, id);
+    hintTimeout = id;
+    writeConfig();
+}

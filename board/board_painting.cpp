@@ -1,0 +1,62 @@
+#include "board.h"
+
+#include "boarddrawarea.h"
+
+#include <QComboBox>
+#include <QPainter>
+
+void Board::requestRepaint(const QRect &exposed)
+{
+    QPainter painter(drawArea);
+
+    const QRect grid(offsetX, offsetY, width * cellSize + 1, height * cellSize + 1);
+    // The draw area is opaque: what lies beside the grid is painted here too.
+    const QRegion beside = QRegion(exposed) - (width > 0 && height > 0 ? grid : QRect());
+    for (const QRect &r : beside)
+        painter.fillRect(r, drawArea->palette().window());
+    if (width <= 0 || height <= 0)
+        return;
+
+    const QColor white(255, 255, 255);
+    const QColor yellow(255, 255, 0);
+    const QColor red(255, 0, 0);
+    const QColor black(0, 0, 0);
+    QFont font;
+    font.setPointSize(cellSize - 8);
+    painter.setFont(font);
+    painter.setPen(black);
+    const int current = currentWord();
+
+    // Only squares that touch the exposed rectangle; neighbours share their border
+    // line, so a square reaches cellSize pixels past its own corner.
+    auto firstIndex = [this](int pos, int offset) {
+        return qMax(0, (pos - offset - cellSize) / cellSize);
+    };
+    const int c0 = firstIndex(exposed.left(), offsetX);
+    const int r0 = firstIndex(exposed.top(), offsetY);
+    const int c1 = qMin(width - 1, qMax(-1, (exposed.right() - offsetX) / cellSize));
+    const int r1 = qMin(height - 1, qMax(-1, (exposed.bottom() - offsetY) / cellSize));
+
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const Cell &square = cell(c, r);
+            const QRect R(offsetX + c * cellSize, offsetY + r * cellSize, cellSize + 1,
+                          cellSize + 1);
+            if (square.solution == u' ') {
+                painter.fillRect(R, black);
+                continue;
+            }
+            const bool inCurrent =
+                current >= 0 && (square.acrossIndex == current || square.downIndex == current);
+            painter.fillRect(R, inCurrent ? yellow : white);
+            if (hintShown && square.entry != square.solution) {
+                painter.setPen(red);
+                painter.drawText(R, Qt::AlignCenter, QString(square.solution));
+                painter.setPen(black);
+            } else {
+                painter.drawText(R, Qt::AlignCenter, QString(square.entry));
+            }
+            painter.drawRect(R.adjusted(0, 0, -1, -1));
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#include "loaderror.h"
+
+#include <QCoreApplication>
+
+QString loadErrorMessage(LoadError error, const QString &name)
+{
+    const char *text = nullptr;
+    switch (error) {
+    case LoadError::None:
+        return QString();
+    case LoadError::Unreadable:
+        text = QT_TRANSLATE_NOOP("Board", "Could not load puzzle\n%1");
+        break;
+    case LoadError::InvalidHeader:
+        text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nhas invalid header");
+        break;
+    case LoadError::InvalidHeaderOrType:
+        text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nhas invalid header or type");
+        break;
+    case LoadError::InvalidSize:
+        text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nhas invalid size");
+        break;
+    case LoadError::InvalidContent:
+        text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nhas invalid content");
+        break;
+    }
+    return QCoreApplication::translate("Board", text).arg(name);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "doclnk.h"
+
+#include <QList>
+#include <QWidget>
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// Lists the documents of one MIME type: the program's built-in puzzles and the user's
+// puzzle files in the documents folder. Refreshed each time it is shown.
+class FileSelector : public QWidget
+{
+    Q_OBJECT
+public:
+    FileSelector(const QString &mimeType, QWidget *parent, const char *name = nullptr,
+                 bool newVisible = true, bool closeVisible = true);
+
+    void setNewVisible(bool visible);
+    void setCloseVisible(bool visible);
+
+    // The documents listed, in list order.
+    QList<DocLnk> documents() const { return docs; }
+
+    // Where user documents are looked for; the environment's documents folder by default.
+    static QStringList searchFolders();
+
+signals:
+    void fileSelected(const DocLnk &doc);
+    void closeMe();
+    void newSelected();
+
+public slots:
+    void reread();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void choose(QListWidgetItem *item);
+
+    QStringList extensions;
+    QList<DocLnk> docs;
+    QListWidget *list;
+    QPushButton *newButton;
+    QPushButton *closeButton;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+class QPEApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    QPEApplication(int &argc, char **argv);
+
+    // Shows the main window at a size comfortable on a desktop; closing it ends exec().
+    void showMainDocumentWidget(QWidget *widget, bool noMaximize = false);
+};

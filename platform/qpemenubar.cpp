@@ -1,0 +1,10 @@
+#include "qpemenubar.h"
+
+#include <QMainWindow>
+
+QPEMenuBar::QPEMenuBar(QWidget *parent)
+    : QMenuBar(parent)
+{
+    if (auto *window = qobject_cast<QMainWindow *>(parent))
+        window->setMenuBar(this);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QMenuBar>
+
+// A menu bar that becomes its main window parent's menu bar.
+class QPEMenuBar : public QMenuBar
+{
+    Q_OBJECT
+public:
+    explicit QPEMenuBar(QWidget *parent);
+};

@@ -1,0 +1,41 @@
+#include "fixtures.h"
+
+#include "config.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+QString writeFixture(const QTemporaryDir &dir, const QString &fileName, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+PuzSource puzFromRows(const QStringList &rows)
+{
+    PuzSource source;
+    source.rows = rows;
+    source.title = QStringLiteral("Title");
+    source.author = QStringLiteral("Author");
+    source.notice = QStringLiteral("Notice");
+    const int count = countWordStarts(rows);
+    for (int i = 1; i <= count; ++i)
+        source.clues << QStringLiteral("Clue %1").arg(i);
+    return source;
+}
+
+void isolateSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(settingsFilePath());
+}
+
+QString settingsFilePath()
+{
+    return Config::filePath(QStringLiteral("Kvadrel"));
+}
