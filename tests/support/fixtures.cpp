@@ -1,6 +1,8 @@
 #include "fixtures.h"
 
 #include "config.h"
+#include "grid.h"
+#include "puzzlefile.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -26,6 +28,10 @@ PuzSource puzFromRows(const QStringList &rows)
     const int count = countWordStarts(rows);
     for (int i = 1; i <= count; ++i)
         source.clues << QStringLiteral("Clue %1").arg(i);
+    // The reader wants at least four bytes per square; real files reach that with their
+    // clues, small fixtures get zero bytes after the last clue.
+    const qsizetype squares = rows.isEmpty() ? 0 : rows.size() * rows.first().size();
+    source.trailer = QByteArray(2 * squares + 3, '\0');
     return source;
 }
 
@@ -38,4 +44,12 @@ void isolateSettings()
 QString settingsFilePath()
 {
     return Config::filePath(QStringLiteral("Kvadrel"));
+}
+
+Grid gridFromRows(const QStringList &rows)
+{
+    Grid grid;
+    if (readPuz(writePuz(puzFromRows(rows)), grid) != LoadError::None)
+        qFatal("fixture rows were refused");
+    return grid;
 }

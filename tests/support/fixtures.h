@@ -10,10 +10,15 @@ class QTemporaryDir;
 // Writes bytes to a file in the folder and returns its path.
 QString writeFixture(const QTemporaryDir &dir, const QString &fileName, const QByteArray &bytes);
 
-// A small .puz source whose clues are "Clue 1", "Clue 2", ... in file order.
+// A small .puz source whose clues are "Clue 1", "Clue 2", ... in file order, padded
+// to the size the reader asks of a file of that grid.
 PuzSource puzFromRows(const QStringList &rows);
 
 // Points the settings file at a fresh folder; call from init().
 void isolateSettings();
 // The settings file the program writes.
 QString settingsFilePath();
+
+struct Grid;
+// The grid the .puz reader makes of these rows ('.' blocked); fails the test on refusal.
+Grid gridFromRows(const QStringList &rows);

@@ -1,0 +1,99 @@
+#include "board.h"
+#include "boardprobe.h"
+#include "fixtures.h"
+#include "modal.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLoading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { isolateSettings(); }
+    void wordListItems();
+    void clueWithPercentSign();
+    void puzzleWithoutWords();
+    void extensionIsCaseSensitive_data();
+    void extensionIsCaseSensitive();
+    void failedLoadEmptiesBoard();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestLoading::wordListItems()
+{
+    PuzSource source = puzFromRows({"ASH", "S.I", "P.."});
+    source.clues = QStringList{"Tree", "Wet", "Sky"};
+    Board board;
+    QVERIFY(board.load(DocLnk(writeFixture(dir, QStringLiteral("words.puz"), writePuz(source)))));
+    QComboBox *list = BoardProbe::wordList(board);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->itemText(0), QStringLiteral("1: Tree"));
+    QCOMPARE(list->itemText(1), QStringLiteral("2: Wet"));
+    QCOMPARE(list->itemText(2), QStringLiteral("3: Sky"));
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(board.document()->name(), QStringLiteral("words"));
+}
+
+void TestLoading::clueWithPercentSign()
+{
+    PuzSource source = puzFromRows({"AB"});
+    source.clues = QStringList{"100%1 sure %2"};
+    Board board;
+    QVERIFY(board.load(DocLnk(writeFixture(dir, QStringLiteral("pct.puz"), writePuz(source)))));
+    QCOMPARE(BoardProbe::wordList(board)->itemText(0), QStringLiteral("1: 100%1 sure %2"));
+}
+
+void TestLoading::puzzleWithoutWords()
+{
+    Board board;
+    QVERIFY(board.load(DocLnk(
+        writeFixture(dir, QStringLiteral("none.puz"), writePuz(puzFromRows({"A.", ".B"}))))));
+    QVERIFY(board.isLoaded());
+    QCOMPARE(BoardProbe::wordList(board)->count(), 0);
+}
+
+void TestLoading::extensionIsCaseSensitive_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow(".puz") << "good.puz" << true;
+    QTest::newRow(".PUZ") << "good.PUZ" << false;
+    QTest::newRow(".Tpz") << "good.Tpz" << false;
+    QTest::newRow("no extension") << "puz" << false;
+}
+
+void TestLoading::extensionIsCaseSensitive()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, loads);
+    const QString path = writeFixture(dir, fileName, writePuz(puzFromRows({"AB"})));
+    Board board;
+    bool result = false;
+    // Refused extensions fail without any message.
+    const SeenModal seen = runAnsweringModal([&] { result = board.load(DocLnk(path)); });
+    QCOMPARE(result, loads);
+    QVERIFY(!seen.seen);
+    QCOMPARE(board.isLoaded(), loads);
+}
+
+void TestLoading::failedLoadEmptiesBoard()
+{
+    Board board;
+    QVERIFY(board.load(
+        DocLnk(writeFixture(dir, QStringLiteral("a.puz"), writePuz(puzFromRows({"AB"}))))));
+    const SeenModal seen = runAnsweringModal(
+        [&] { QVERIFY(!board.load(DocLnk(dir.filePath(QStringLiteral("missing.puz"))))); });
+    QCOMPARE(seen.text, QStringLiteral("Could not load puzzle\nmissing"));
+    QCOMPARE(seen.buttons.size(), 1);
+    QVERIFY(!board.isLoaded());
+    QCOMPARE(board.width, 0);
+    QCOMPARE(board.numWords, 0);
+    QCOMPARE(BoardProbe::wordList(board)->count(), 0);
+}
+
+QTEST_MAIN(TestLoading)
+#include "tst_loading.moc"

@@ -1,0 +1,235 @@
+#include "board.h"
+#include "fileselector.h"
+#include "fixtures.h"
+#include "kvadrel.h"
+#include "modal.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+struct Window
+{
+    Window()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("main window not exposed");
+        stack = window.findChild<QStackedWidget *>();
+        selector = window.findChild<FileSelector *>(QStringLiteral("fileselector"));
+        board = window.findChild<Board *>();
+    }
+    bool boardView() const
+    {
+        return stack->currentWidget() == board && window.menuBar()->isVisible();
+    }
+    bool selectorView() const
+    {
+        return stack->currentWidget() == selector && !window.menuBar()->isVisible();
+    }
+    void triggerGameEntry(const QString &text)
+    {
+        for (QAction *action : window.findChild<QMenu *>(QStringLiteral("game_menu"))->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+    }
+
+    Kvadrel window;
+    QStackedWidget *stack = nullptr;
+    FileSelector *selector = nullptr;
+    Board *board = nullptr;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void construction();
+    void menus();
+    void loadSwitchesToBoard();
+    void failedLoadKeepsSelector();
+    void closeRequests();
+    void selectPuzzleAndBack();
+    void failedLoadAfterSuccess();
+    void closeEntryEndsProgram();
+    void documentArgument_data();
+    void documentArgument();
+    void builtInPuzzlesListed();
+
+private:
+    QString puzzlePath(const QString &name);
+    QTemporaryDir dir;
+};
+
+void TestMainWindow::init()
+{
+    isolateSettings();
+}
+
+QString TestMainWindow::puzzlePath(const QString &name)
+{
+    return writeFixture(dir, name + QStringLiteral(".puz"),
+                        writePuz(puzFromRows({"CAT", "A.O", "BOP"})));
+}
+
+void TestMainWindow::construction()
+{
+    Window w;
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel"));
+    QVERIFY(w.selectorView());
+    QVERIFY(!w.window.windowIcon().isNull());
+    QVERIFY(w.stack->indexOf(w.selector) == 0 && w.stack->indexOf(w.board) == 1);
+    QVERIFY(!w.selector->findChild<QWidget *>(QStringLiteral("new"))->isVisible());
+    QVERIFY(w.selector->findChild<QWidget *>(QStringLiteral("close"))->isVisible());
+}
+
+void TestMainWindow::menus()
+{
+    Window w;
+    const QStringList game{"Select puzzle", "-", "About puzzle", "Reset puzzle", "Solve puzzle",
+                           "-", "Hint", "-", "Close"};
+    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("game_menu"))), game);
+    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
+             QStringList({"Long click action", "Long click timeout", "Hint timeout"}));
+    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("input_menu"))),
+             QStringList({"Keyboard dialog", "Mouse dialog", "Rotate chars"}));
+    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("click_menu"))),
+             QStringList({"100 ms", "250 ms", "333 ms", "500 ms", "750 ms", "1000 ms"}));
+    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("hint_menu"))),
+             QStringList({"1 s", "2 s", "5 s", "10 s"}));
+    QStringList bar;
+    for (const QAction *action : w.window.menuBar()->actions())
+        bar << action->text();
+    QCOMPARE(bar, QStringList({"Game", "Configuration"}));
+}
+
+void TestMainWindow::loadSwitchesToBoard()
+{
+    Window w;
+    w.window.setDocument(puzzlePath(QStringLiteral("Morning")));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: Morning"));
+    QVERIFY(w.boardView());
+    QVERIFY(w.board->isLoaded());
+}
+
+void TestMainWindow::failedLoadKeepsSelector()
+{
+    Window w;
+    // An extension the program does not read fails without a message.
+    w.window.setDocument(dir.filePath(QStringLiteral("notes.txt")));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel"));
+    QVERIFY(w.selectorView());
+
+    // The first close request after it returns to the selection, the second ends.
+    emit w.selector->closeMe();
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: Select puzzle"));
+    QVERIFY(w.window.isVisible());
+    emit w.selector->closeMe();
+    QVERIFY(!w.window.isVisible());
+}
+
+void TestMainWindow::closeRequests()
+{
+    Window w;
+    emit w.selector->closeMe(); // nothing ever loaded or tried: the program ends
+    QVERIFY(!w.window.isVisible());
+}
+
+void TestMainWindow::selectPuzzleAndBack()
+{
+    Window w;
+    w.window.setDocument(puzzlePath(QStringLiteral("Evening")));
+    w.triggerGameEntry(QStringLiteral("Select puzzle"));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: Select puzzle"));
+    QVERIFY(w.selectorView());
+    emit w.selector->closeMe();
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: Evening"));
+    QVERIFY(w.boardView());
+}
+
+void TestMainWindow::failedLoadAfterSuccess()
+{
+    Window w;
+    w.window.setDocument(puzzlePath(QStringLiteral("First")));
+    // A broken document opened from outside while the board is shown.
+    const QString broken =
+        writeFixture(dir, QStringLiteral("Broken.puz"), QByteArray("too short"));
+    const SeenModal seen = runAnsweringModal([&] { w.window.setDocument(broken); });
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.title, QStringLiteral("Kvadrel"));
+    QCOMPARE(seen.text, QStringLiteral("Puzzle Broken\nhas invalid header"));
+    QCOMPARE(seen.format, Qt::PlainText);
+    QVERIFY(w.boardView());
+    QVERIFY(!w.board->isLoaded());
+    QCOMPARE(w.board->width, 0);
+    // The window keeps the earlier puzzle's caption for the way back.
+    w.triggerGameEntry(QStringLiteral("Select puzzle"));
+    emit w.selector->closeMe();
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: First"));
+    QVERIFY(w.boardView());
+}
+
+void TestMainWindow::closeEntryEndsProgram()
+{
+    Window w;
+    w.window.setDocument(puzzlePath(QStringLiteral("Noon")));
+    w.triggerGameEntry(QStringLiteral("Close"));
+    QVERIFY(!w.window.isVisible());
+}
+
+void TestMainWindow::documentArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("document");
+    QTest::newRow("-f path") << QStringList{"kvadrel", "-f", "a.puz"} << "a.puz";
+    QTest::newRow("no arguments") << QStringList{"kvadrel"} << QString();
+    QTest::newRow("two paths") << QStringList{"kvadrel", "-f", "a.puz", "b.puz"} << QString();
+    QTest::newRow("-F") << QStringList{"kvadrel", "-F", "a.puz"} << QString();
+    QTest::newRow("path alone") << QStringList{"kvadrel", "a.puz"} << QString();
+    QTest::newRow("-f glued") << QStringList{"kvadrel", "-fa.puz", "x"} << QString();
+}
+
+void TestMainWindow::documentArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, document);
+    QCOMPARE(::documentArgument(arguments).value_or(QString()), document);
+}
+
+void TestMainWindow::builtInPuzzlesListed()
+{
+    Window w;
+    const QList<DocLnk> docs = w.selector->documents();
+    int builtIn = 0;
+    for (const DocLnk &doc : docs)
+        builtIn += doc.file().startsWith(u':');
+    QVERIFY2(builtIn >= 2, "the document list shows the built-in puzzles");
+    QStringList names;
+    for (const DocLnk &doc : docs)
+        names << doc.name();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    QCOMPARE(names, sorted);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
