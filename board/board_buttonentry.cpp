@@ -1,0 +1,25 @@
+#include "board.h"
+
+#include "buttondialog.h"
+
+#include <QComboBox>
+
+void Board::requestButtonEntry(int x, int y)
+{
+    const int cur = currentWord();
+    if (!doc || !contains(x, y) || cur < 0 || cur >= numWords)
+        return;
+
+    Cell &square = cell(x, y);
+    const char16_t entry = square.entry.unicode();
+    ButtonDialog dialog(
+        this, tr("Kvadrel"),
+        tr("Enter character %1 of\n%2").arg(getCharNum(x, y, cur)).arg(wordList->currentText()),
+        entry < 256 ? entry : 0);
+    if (const int code = dialog.exec()) {
+        square.entry = QChar(code);
+        if (solvedPuzzle())
+            showSolvedMessage();
+    }
+    repaintGrid();
+}

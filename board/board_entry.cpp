@@ -1,0 +1,139 @@
+#include "board.h"
+
+#include "boarddrawarea.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+// The word a long click makes current on the square, or -1 to leave the current word.
+int selectedWord(const Cell &square, int current)
+{
+    const int A = square.acrossIndex;
+    const int D = square.downIndex;
+    if (A >= 0 && D >= 0)
+        return current == A || current == D ? -1 : A;
+    return A >= 0 ? A : D;
+}
+
+// The word a short click makes current: repeated clicks on a crossing alternate.
+int toggledWord(const Cell &square, int current)
+{
+    const int A = square.acrossIndex;
+    const int D = square.downIndex;
+    if (A >= 0 && D >= 0)
+        return current == A ? D : A;
+    return A >= 0 ? A : D;
+}
+
+bool runsThrough(const Cell &square, int current, int numWords)
+{
+    return current >= 0 && current < numWords &&
+           (square.acrossIndex == current || square.downIndex == current);
+}
+
+} // namespace
+
+void Board::requestMouseEntry(QMouseEvent *e, bool press)
+{
+    if (!doc)
+        return;
+    // The hint letters go with the next repaint; from now on the timer measures the press.
+    if (hintShown) {
+        hintShown = false;
+        timer->stop();
+    }
+
+    // A point beside the grid counts as the nearest square on its edge.
+    const QPoint pos = e->position().toPoint();
+    const int c = qBound(0, (pos.x() - offsetX) / cellSize, width - 1);
+    const int r = qBound(0, (pos.y() - offsetY) / cellSize, height - 1);
+    const Cell &square = cell(c, r);
+
+    if (press) {
+        pressX = c;
+        pressY = r;
+        repeatCount = 0;
+        longClicked = false;
+        pressDelta = pos.y() - (offsetY + r * cellSize + cellSize / 2);
+        timer->start(longClickTimeout);
+        return;
+    }
+
+    timer->stop();
+    if (!longClicked) {
+        const int word = toggledWord(square, currentWord());
+        if (word >= 0) {
+            wordList->setCurrentIndex(word);
+            makeWordVisible(word);
+        }
+        return;
+    }
+
+    longClicked = false;
+    const int word = selectedWord(square, currentWord());
+    if (word >= 0)
+        wordList->setCurrentIndex(word);
+    const int current = currentWord();
+    makeWordVisible(current);
+    if (!runsThrough(square, current, numWords))
+        return;
+    if (inputMethod == 0)
+        requestKeyEntry(nullptr);
+    else if (inputMethod == 1)
+        requestButtonEntry(c, r);
+}
+
+void Board::timeout()
+{
+    if (!doc)
+        return;
+    if (hintShown) {
+        hintShown = false;
+        timer->stop();
+        repaintGrid();
+        return;
+    }
+    // A puzzle opened from outside while the stylus was down may be smaller.
+    if (!contains(pressX, pressY)) {
+        timer->stop();
+        return;
+    }
+
+    const Cell &square = cell(pressX, pressY);
+    if (!longClicked) {
+        const int word = selectedWord(square, currentWord());
+        if (word >= 0 && word != currentWord()) {
+            wordList->setCurrentIndex(word);
+            // Show the new word while the stylus is still down; scrolling waits for release.
+            repaintGrid();
+        }
+    }
+    longClicked = true;
+    timer->stop();
+
+    if (inputMethod == 2 && runsThrough(square, currentWord(), numWords)) {
+        requestRotateEntry(pressX, pressY, pressDelta);
+        autoRepeatStep();
+    }
+}
+
+bool Board::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == wordList && e->type() == QEvent::KeyPress) {
+        auto *keyEvent = static_cast<QKeyEvent *>(e);
+        const int key = keyEvent->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            requestKeyEntry(nullptr);
+            return true;
+        }
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            requestKeyEntry(keyEvent);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}

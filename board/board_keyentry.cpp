@@ -1,0 +1,49 @@
+#include "board.h"
+
+#include "inputdialog.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+
+namespace {
+
+// Blanks before the first letter stay: the field mirrors the word square by square, so a
+// text accepted unchanged leaves every letter where it was.
+QString withoutTrailingSpace(const QString &s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1).isSpace())
+        --end;
+    return s.left(end);
+}
+
+} // namespace
+
+void Board::requestKeyEntry(QKeyEvent *e)
+{
+    const int cur = currentWord();
+    if (!doc || cur < 0 || cur >= numWords)
+        return;
+
+    QString text;
+    if (e) {
+        // A letter typed with Ctrl held carries a control character: never a square's entry.
+        const QString typed = e->text().toUpper();
+        for (const QChar ch : typed) {
+            if (ch.isPrint())
+                text += ch;
+        }
+    } else {
+        text = withoutTrailingSpace(getText(cur));
+    }
+
+    InputDialog dialog(this, tr("Kvadrel"),
+                       tr("Enter the solution for\n%1").arg(wordList->currentText()), text,
+                       int(words.at(cur).answer.size()));
+    if (dialog.exec() == 1) {
+        setText(cur, withoutTrailingSpace(dialog.getText().toUpper()));
+        if (solvedPuzzle())
+            showSolvedMessage();
+    }
+    repaintGrid();
+}

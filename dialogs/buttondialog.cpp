@@ -1,0 +1,38 @@
+#include "buttondialog.h"
+
+#include "buttonwidget.h"
+#include "entryframe.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+ButtonDialog::ButtonDialog(QWidget *parent, const QString &caption, const QString &label,
+                           int current)
+    : QDialog(parent)
+{
+    setModal(true);
+    setWindowTitle(caption);
+    const EntryFrame frame = buildEntryFrame(this, label);
+
+    buttonWidget = new ButtonWidget(this, current);
+    buttonWidget->setObjectName(QStringLiteral("keypad"));
+    frame.control->addWidget(buttonWidget);
+    // Choosing a key is the confirmation, so Cancel is the only button.
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancel"));
+    frame.buttons->addWidget(cancelButton);
+
+    connect(buttonWidget, &ButtonWidget::clicked, this, &ButtonDialog::returnOk);
+    connect(cancelButton, &QPushButton::clicked, this, &ButtonDialog::returnCancel);
+    adjustSize();
+}
+
+void ButtonDialog::returnOk(int code)
+{
+    done(code);
+}
+
+void ButtonDialog::returnCancel()
+{
+    done(0);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class ButtonWidget;
+class QPushButton;
+
+// Asks for one letter on the keypad; the dialog's result is the letter's code, 0 for Cancel.
+class ButtonDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ButtonDialog(QWidget *parent, const QString &caption, const QString &label, int current);
+
+public slots:
+    void returnOk(int code);
+    void returnCancel();
+
+private:
+    ButtonWidget *buttonWidget = nullptr;
+    QPushButton *cancelButton = nullptr;
+};
