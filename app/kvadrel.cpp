@@ -6,7 +6,6 @@
 #include "qpemenubar.h"
 #include "resource.h"
 
-#include <QActionGroup>
 #include <QMenu>
 #include <QStackedWidget>
 
@@ -102,6 +101,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f)
 
 Kvadrel::~Kvadrel()
 {
+    closing = true;
     doc.reset();
     writeConfig();
 }

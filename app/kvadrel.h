@@ -44,6 +44,7 @@ private:
     FileSelector *selector = nullptr;
     Board *board = nullptr;
     bool loadFailed = false;
+    bool closing = false; // set by the destructor: a failed save then goes to standard error
     int inputMethod = 2;
     int longClickTimeout = 250;
     int hintTimeout = 1000;

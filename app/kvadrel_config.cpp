@@ -4,6 +4,9 @@
 #include "config.h"
 
 #include <QMenu>
+#include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
@@ -59,6 +62,17 @@ void Kvadrel::writeConfig()
     cfg.writeEntry(QStringLiteral("LongClickAction"), inputMethod);
     cfg.writeEntry(QStringLiteral("LongClickTimeout"), longClickTimeout);
     cfg.writeEntry(QStringLiteral("HintTimeout"), hintTimeout);
+    if (cfg.sync())
+        return;
+    const QString text =
+        tr("The settings could not be saved in\n%1").arg(Config::filePath(settingsName));
+    if (closing) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, tr("Kvadrel"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Kvadrel::updateInputMethod(int id)

@@ -1,18 +1,27 @@
 #include "kvadrel.h"
 #include "qpeapplication.h"
-
-#include <cstring>
+#include "signalquit.h"
+#include "startup.h"
 
 int main(int argc, char **argv)
 {
     QPEApplication app(argc, argv);
+    // Outlives the window, so that a second request cannot cut its final saves short.
+    SignalQuit quitRequest;
     int result = 0;
     {
         Kvadrel window;
+        QObject::connect(&quitRequest, &SignalQuit::requested, &window, &QWidget::close);
         app.showMainDocumentWidget(&window);
-        if (argc == 3 && std::strcmp(argv[1], "-f") == 0)
-            window.setDocument(QString::fromLocal8Bit(argv[2]));
-        result = app.exec();
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (const std::optional<QString> path = documentArgument(arguments))
+            window.setDocument(*path);
+        // The window may have been closed while a message of that load was open, before
+        // the event loop ran; exec() would then wait for a window that never comes back.
+        if (window.isVisible())
+            result = app.exec();
     }
     return result;
 }

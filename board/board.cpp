@@ -46,6 +46,7 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f)
 
 Board::~Board()
 {
+    closing = true;
     if (doc)
         writeConfig();
 }

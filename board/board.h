@@ -84,6 +84,7 @@ private:
     std::unique_ptr<DocLnk> doc;
     QTimer *timer = nullptr;
 
+    bool closing = false; // set by the destructor: a failed save then goes to standard error
     bool shown = false;
     bool hintShown = false;
     bool longClicked = false;

@@ -1,5 +1,33 @@
 #include "grid.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The decimal number that the text is, or 0 when it is none. A number too large for an
+// int names no word, so it stays too large rather than turning into word 0.
+int wordIndex(QStringView text)
+{
+    text = text.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return 0;
+    // Held just beyond the int range, which is as far as any index can be named.
+    const qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
+    qint64 value = 0;
+    for (const QChar ch : text) {
+        if (ch < u'0' || ch > u'9')
+            return 0;
+        value = std::min(value * 10 + (ch.unicode() - '0'), limit);
+    }
+    return int(negative ? -value : std::min(value, limit - 1));
+}
+
+} // namespace
+
 void Grid::clearGrid()
 {
     width = 0;
@@ -81,14 +109,14 @@ QString Grid::progressString(int currentWord) const
 
 std::optional<int> Grid::applyProgress(const QString &state)
 {
-    const qsizetype comma = state.indexOf(u',');
-    if (comma < 0 || comma != qsizetype(width) * height || comma + 1 >= state.size())
+    // The comma that ends the squares is looked for where it must be, not as the first
+    // one: a player may type a comma into a square, and that grid must come back too.
+    const qsizetype squares = qsizetype(width) * height;
+    if (cells.size() != squares || state.size() <= squares + 1 || state.at(squares) != u',')
         return std::nullopt;
-    for (qsizetype i = 0; i < comma; ++i) {
+    for (qsizetype i = 0; i < squares; ++i) {
         const QChar ch = state.at(i);
         cells[i].entry = ch == u'.' ? QChar(u' ') : ch;
     }
-    bool ok = false;
-    const int index = state.mid(comma + 1).toInt(&ok, 10);
-    return ok ? index : 0;
+    return wordIndex(QStringView(state).mid(squares + 1));
 }

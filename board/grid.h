@@ -50,8 +50,9 @@ struct Grid
     // The progress string: one character per square ('.' for an empty one), a comma,
     // then the current word's index.
     QString progressString(int currentWord) const;
-    // Applies a progress string that fits this grid and returns the word index it
-    // names; returns nothing, and changes nothing, when it does not fit.
+    // Applies a progress string that fits this grid (a comma right after its squares and
+    // something after that) and returns the word index it names, 0 for a text that is no
+    // number; returns nothing, and changes nothing, when it does not fit.
     std::optional<int> applyProgress(const QString &state);
 
 private:

@@ -1,18 +1,49 @@
 #include "config.h"
 
+#include "inifile.h"
+
+#include <QFileDevice>
 #include <QStandardPaths>
 #include <QStringList>
 
-QString Config::filePath(const QString &name)
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name
-           + QStringLiteral(".conf");
+    map = IniFile::parse(device.readAll());
+    return true;
 }
 
-Config::Config(const QString &name, Domain)
-    : settings(filePath(name), QSettings::IniFormat)
+// QSettings' own INI writer ignores short writes, so a full disk would leave a cut-off
+// file in place of the old one; failing here makes it keep the old file instead.
+bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    const QByteArray bytes = IniFile::format(map);
+    if (device.write(bytes) != bytes.size())
+        return false;
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || file->flush();
 }
+
+QSettings::Format iniFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("conf"), readIni, writeIni);
+    return format;
+}
+
+} // namespace
+
+QString Config::filePath(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name +
+           QStringLiteral(".conf");
+}
+
+Config::Config(const QString &name, Domain) : settings(filePath(name), iniFormat()) {}
 
 void Config::setGroup(const QString &g)
 {
@@ -27,8 +58,11 @@ QString Config::key(const QString &k) const
 int Config::readNumEntry(const QString &k, int deflt) const
 {
     bool ok = false;
-    const int value = readEntry(k).trimmed().toInt(&ok);
-    return ok ? value : deflt;
+    const qlonglong value = readEntry(k).trimmed().toLongLong(&ok);
+    // A number too large for an int is still a large number, not a missing one.
+    return ok ? int(std::clamp<qlonglong>(value, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max()))
+              : deflt;
 }
 
 QString Config::readEntry(const QString &k, const QString &deflt) const
@@ -36,7 +70,8 @@ QString Config::readEntry(const QString &k, const QString &deflt) const
     const QVariant value = settings.value(key(k));
     if (!value.isValid())
         return deflt;
-    // An unquoted value holding a comma comes back as a list; its text is what was meant.
+    // Only a file parsed by a plain INI QSettings elsewhere in the process gives a list:
+    // its text is what was meant.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(u',');
     return value.toString();
@@ -50,6 +85,11 @@ void Config::writeEntry(const QString &k, int value)
 void Config::writeEntry(const QString &k, const QString &value)
 {
     settings.setValue(key(k), value);
+}
+
+void Config::removeEntry(const QString &k)
+{
+    settings.remove(key(k));
 }
 
 bool Config::sync()

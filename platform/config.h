@@ -5,7 +5,7 @@
 
 // A per-user settings file, "NAME.conf" in the user's configuration folder, in INI form.
 // Reads see the file as it was when the object was made; writes reach the file when the
-// object is destroyed (or at sync()).
+// object is destroyed, or at sync(), which replaces the file whole or not at all.
 class Config
 {
 public:
@@ -19,8 +19,9 @@ public:
     QString readEntry(const QString &key, const QString &deflt = QString()) const;
     void writeEntry(const QString &key, int value);
     void writeEntry(const QString &key, const QString &value);
+    void removeEntry(const QString &key);
 
-    // Writes pending changes now; false when the file could not be written.
+    // Writes pending changes now; false when the file could not be read or written.
     bool sync();
 
     static QString filePath(const QString &name);

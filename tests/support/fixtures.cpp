@@ -5,7 +5,6 @@
 #include "puzzlefile.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,7 +36,10 @@ PuzSource puzFromRows(const QStringList &rows)
 
 void isolateSettings()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // A folder of this process's own: the test executables run side by side, and the
+    // test-mode folder of QStandardPaths is one for all of them.
+    static QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QFile::remove(settingsFilePath());
 }
 

@@ -1,0 +1,47 @@
+#include "board.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+void Board::reset()
+{
+    if (!doc)
+        return;
+    for (Cell &c : cells)
+        c.entry = u' ';
+    repaintGrid();
+    writeConfig();
+}
+
+void Board::solve()
+{
+    if (!doc)
+        return;
+    for (Cell &c : cells)
+        c.entry = c.solution;
+    repaintGrid();
+    writeConfig();
+}
+
+void Board::hint()
+{
+    if (!doc)
+        return;
+    if (solvedPuzzle()) {
+        showSolvedMessage();
+        return;
+    }
+    hintShown = true;
+    timer->start(hintTimeout);
+    repaintGrid();
+}
+
+void Board::about()
+{
+    if (!doc)
+        return;
+    QMessageBox box(QMessageBox::Information, tr("About %1").arg(doc->name()), info,
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,238 @@
+#include "board.h"
+#include "boardfixture.h"
+#include "boardprobe.h"
+#include "boarddrawarea.h"
+#include "config.h"
+#include "fixtures.h"
+#include "modal.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+// The Game menu's whole-puzzle commands: Reset, Solve, Hint and About.
+class TestCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { isolateSettings(); }
+    void withoutPuzzle_data();
+    void withoutPuzzle();
+    void solveAndResetSave();
+    void hintOnUnsolvedGrid();
+    void hintOnSolvedGrid();
+    void aboutShowsInfoAsPlainText();
+};
+
+namespace {
+
+// Two words across and two down.
+const QStringList rows{"AB", "CD"};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+QByteArray settingsFile()
+{
+    QFile file(settingsFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+QString entries(const Board &board)
+{
+    QString text;
+    for (const Cell &c : board.cells)
+        text += c.entry;
+    return text;
+}
+
+QString savedState()
+{
+    Config cfg(QStringLiteral("Kvadrel"), Config::User);
+    cfg.setGroup(QStringLiteral("Settings"));
+    return cfg.readEntry(QStringLiteral("Name0")) + u'=' + cfg.readEntry(QStringLiteral("State0"));
+}
+
+} // namespace
+
+void TestCommands::withoutPuzzle_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("failedLoad"); // a puzzle was loaded, then a load failed
+    for (const char *command : {"reset", "solve", "hint", "about"}) {
+        QTest::addRow("%s, never loaded", command) << command << false;
+        QTest::addRow("%s, after a failed load", command) << command << true;
+    }
+}
+
+void TestCommands::withoutPuzzle()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, failedLoad);
+    ShownBoard shown;
+    Board &board = shown.board;
+    if (failedLoad) {
+        QVERIFY(shown.loadRows(rows));
+        bool loaded = true;
+        const SeenModal refused = runAnsweringModal(
+            [&] { loaded = board.load(DocLnk(shown.dir.filePath(QStringLiteral("gone.puz")))); });
+        QVERIFY(refused.seen);
+        QVERIFY(!loaded);
+    }
+    QVERIFY(!board.isLoaded());
+    const QByteArray before = settingsFile();
+    PaintCounter paints(BoardProbe::drawArea(board));
+
+    const SeenModal seen = runAnsweringModal(
+        [&] { QMetaObject::invokeMethod(&board, command.toLatin1().constData()); });
+    QVERIFY(!seen.seen);
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(settingsFile(), before);
+    QVERIFY(!BoardProbe::hintShown(board));
+    QVERIFY(!BoardProbe::timer(board)->isActive());
+}
+
+void TestCommands::solveAndResetSave()
+{
+    {
+        ShownBoard shown;
+        Board &board = shown.board;
+        QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
+        board.cell(0, 0).entry = u'X';
+        BoardProbe::wordList(board)->setCurrentIndex(2);
+        PaintCounter paints(BoardProbe::drawArea(board));
+
+        const SeenModal seen = runAnsweringModal([&] { board.solve(); });
+        QVERIFY(!seen.seen);
+        QVERIFY(paints.count > 0);
+        QCOMPARE(entries(board), QStringLiteral("ABCD"));
+        QCOMPARE(BoardProbe::wordList(board)->currentIndex(), 2);
+        QCOMPARE(savedState(), QStringLiteral("cmd=ABCD,2"));
+    }
+    {
+        ShownBoard shown;
+        Board &board = shown.board;
+        QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
+        QCOMPARE(board.getState(), QStringLiteral("ABCD,2"));
+        BoardProbe::wordList(board)->setCurrentIndex(3);
+        PaintCounter paints(BoardProbe::drawArea(board));
+
+        board.reset();
+        QVERIFY(paints.count > 0);
+        QCOMPARE(entries(board), QStringLiteral("    "));
+        QCOMPARE(savedState(), QStringLiteral("cmd=....,3"));
+        // The Board saves once more when it goes.
+        board.cell(1, 1).entry = u'Z';
+    }
+    ShownBoard shown;
+    QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
+    QCOMPARE(shown.board.getState(), QStringLiteral("...Z,3"));
+}
+
+void TestCommands::hintOnUnsolvedGrid()
+{
+    ShownBoard shown;
+    Board &board = shown.board;
+    QVERIFY(shown.loadRows(rows));
+    board.setHintTimeout(5000);
+    QTimer *timer = BoardProbe::timer(board);
+    const QByteArray before = settingsFile();
+    PaintCounter paints(BoardProbe::drawArea(board));
+
+    const SeenModal seen = runAnsweringModal([&] { board.hint(); });
+    QVERIFY(!seen.seen);
+    QVERIFY(BoardProbe::hintShown(board));
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 5000);
+    QCOMPARE(paints.count, 1);
+
+    // Again while shown: the timer starts over with the full time.
+    board.setHintTimeout(10000);
+    board.hint();
+    QVERIFY(BoardProbe::hintShown(board));
+    QCOMPARE(timer->interval(), 10000);
+    QVERIFY(timer->remainingTime() > 5000);
+    QCOMPARE(paints.count, 2);
+
+    // Reset keeps the hint on; the hint itself saves nothing.
+    QCOMPARE(settingsFile(), before);
+    board.reset();
+    QVERIFY(BoardProbe::hintShown(board));
+    QVERIFY(timer->isActive());
+}
+
+void TestCommands::hintOnSolvedGrid()
+{
+    ShownBoard shown;
+    Board &board = shown.board;
+    QVERIFY(shown.loadRows(rows, QStringLiteral("solved one")));
+    QTimer *timer = BoardProbe::timer(board);
+    board.solve();
+    PaintCounter paints(BoardProbe::drawArea(board));
+
+    SeenModal seen = runAnsweringModal([&] { board.hint(); });
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.title, QStringLiteral("Kvadrel"));
+    QCOMPARE(seen.text, QStringLiteral("You solved the puzzle\nsolved one"));
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.buttons, QStringList{"Ok"});
+    QVERIFY(!BoardProbe::hintShown(board));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(paints.count, 0);
+
+    // While a hint is on, a solved grid gets the message and the hint runs on.
+    board.cell(0, 0).entry = u' ';
+    board.hint();
+    board.cell(0, 0).entry = u'A';
+    seen = runAnsweringModal([&] { board.hint(); });
+    QVERIFY(seen.seen);
+    QVERIFY(BoardProbe::hintShown(board));
+    QVERIFY(timer->isActive());
+}
+
+void TestCommands::aboutShowsInfoAsPlainText()
+{
+    PuzSource source = puzFromRows(rows);
+    source.title = QStringLiteral("<b>Bold</b> <img src=x>");
+    ShownBoard shown;
+    Board &board = shown.board;
+    QVERIFY(board.load(
+        DocLnk(writeFixture(shown.dir, QStringLiteral("about me.puz"), writePuz(source)))));
+    QVERIFY(board.info.startsWith(source.title));
+    const QByteArray before = settingsFile();
+    PaintCounter paints(BoardProbe::drawArea(board));
+
+    QMessageBox::StandardButtons buttons;
+    const SeenModal seen = runAnsweringModal([&] { board.about(); },
+                                             [&](QWidget *modal) {
+                                                 auto *box = qobject_cast<QMessageBox *>(modal);
+                                                 buttons = box->standardButtons();
+                                                 box->accept();
+                                             });
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.title, QStringLiteral("About about me"));
+    QCOMPARE(seen.text, board.info);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(settingsFile(), before);
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,168 @@
+#include "board.h"
+#include "boardprobe.h"
+#include "config.h"
+#include "fixtures.h"
+#include "inifile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The ten-slot store of saved progress, over real settings files. A slot is written in
+// the tables as "name:state"; "-" stands for a slot with no keys at all.
+class TestSavedGames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { isolateSettings(); }
+    void save_data();
+    void save();
+    void restore_data();
+    void restore();
+
+private:
+    bool load(Board &board, const QString &name);
+
+    QTemporaryDir dir;
+};
+
+namespace {
+
+const QString group = QStringLiteral("Settings");
+// The progress the tests give the current puzzle before it is saved.
+const QString newProgress = QStringLiteral("NNNN,1");
+
+void writeStore(const QStringList &store)
+{
+    Config cfg(QStringLiteral("Kvadrel"), Config::User);
+    cfg.setGroup(group);
+    cfg.writeEntry(QStringLiteral("LongClickTimeout"), 500);
+    for (int i = 0; i < store.size(); ++i) {
+        if (store.at(i) == u'-')
+            continue;
+        const QStringList pair = store.at(i).split(u':');
+        cfg.writeEntry(QStringLiteral("Name%1").arg(i), pair.at(0));
+        cfg.writeEntry(QStringLiteral("State%1").arg(i), pair.at(1));
+    }
+    QVERIFY(cfg.sync());
+}
+
+// The file itself, not what the process may still hold of it.
+QSettings::SettingsMap fileContents()
+{
+    QFile file(settingsFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return IniFile::parse(file.readAll());
+}
+
+} // namespace
+
+bool TestSavedGames::load(Board &board, const QString &name)
+{
+    // Four words: AB and CD across, AC and BD down.
+    static const QByteArray puz = writePuz(puzFromRows({"AB", "CD"}));
+    return board.load(DocLnk(writeFixture(dir, name + QStringLiteral(".puz"), puz)));
+}
+
+void TestSavedGames::save_data()
+{
+    QTest::addColumn<QStringList>("store");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("expected"); // "*" is the current puzzle's new progress
+
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QStringLiteral("P%1:s%1").arg(i);
+
+    QTest::newRow("empty store") << QStringList() << "C" << QStringList{"C:*"};
+    QTest::newRow("stored puzzle moves last")
+        << QStringList{"A:a", "B:b", "E:e"} << "B" << QStringList{"A:a", "E:e", "B:*"};
+    QTest::newRow("new puzzle goes last")
+        << QStringList{"A:a", "E:e", "B:b"} << "D" << QStringList{"A:a", "E:e", "B:b", "D:*"};
+    QTest::newRow("ten others: the oldest goes")
+        << ten << "Q" << (ten.mid(1) << QStringLiteral("Q:*"));
+    QTest::newRow("ten with the current: nothing goes")
+        << ten << "P4" << (ten.mid(0, 4) + ten.mid(5) << QStringLiteral("P4:*"));
+    QTest::newRow("empty progress in the middle")
+        << QStringList{"A:a", "X:", "E:e"} << "B" << QStringList{"A:a", "E:e", "B:*"};
+    QTest::newRow("empty name in the middle")
+        << QStringList{"A:a", ":x", "E:e"} << "B" << QStringList{"A:a", "E:e", "B:*"};
+    QTest::newRow("missing slot in the middle")
+        << QStringList{"A:a", "-", "E:e"} << "B" << QStringList{"A:a", "E:e", "B:*"};
+    QTest::newRow("current twice collapses")
+        << QStringList{"C:old", "A:a", "C:older"} << "C" << QStringList{"A:a", "C:*"};
+    // The store shrinks by two, so slot 2 would keep the older progress, which fits the
+    // grid and would be applied after the new one.
+    QTest::newRow("older progress above the last slot")
+        << QStringList{"A:a", "-", "C:OOOO,0"} << "C" << QStringList{"A:a", "C:*"};
+    QTest::newRow("names compared exactly")
+        << QStringList{"c:lower"} << "C" << QStringList{"c:lower", "C:*"};
+    QTest::newRow("other progress kept as it was")
+        << QStringList{"A:not, checked;\"at all\" "} << "C"
+        << QStringList{"A:not, checked;\"at all\" ", "C:*"};
+}
+
+void TestSavedGames::save()
+{
+    QFETCH(QStringList, store);
+    QFETCH(QString, current);
+    QFETCH(QStringList, expected);
+    writeStore(store);
+
+    {
+        Board board;
+        QVERIFY(load(board, current));
+        for (Cell &c : board.cells)
+            c.entry = u'N';
+        BoardProbe::wordList(board)->setCurrentIndex(1);
+        QCOMPARE(board.getState(), newProgress);
+        QVERIFY(board.writeConfig());
+    }
+
+    const QSettings::SettingsMap file = fileContents();
+    for (int i = 0; i < 10; ++i) {
+        const QString name = group + QStringLiteral("/Name%1").arg(i);
+        const QString state = group + QStringLiteral("/State%1").arg(i);
+        if (i < expected.size()) {
+            const QStringList pair = expected.at(i).split(u':');
+            QCOMPARE(file.value(name).toString(), pair.at(0));
+            QCOMPARE(file.value(state).toString(), pair.at(1) == u'*' ? newProgress : pair.at(1));
+        } else {
+            QVERIFY2(!file.contains(name) && !file.contains(state), qPrintable(name));
+        }
+    }
+    QCOMPARE(file.value(group + QStringLiteral("/LongClickTimeout")).toString(), "500");
+
+    Board reopened;
+    QVERIFY(load(reopened, current));
+    QCOMPARE(reopened.getState(), newProgress);
+}
+
+void TestSavedGames::restore_data()
+{
+    QTest::addColumn<QStringList>("store");
+    QTest::addColumn<QString>("state"); // of puzzle C once opened
+
+    QTest::newRow("nothing stored") << QStringList() << "....,0";
+    QTest::newRow("its slot") << QStringList{"A:AAAA,3", "C:CC.C,2"} << "CC.C,2";
+    QTest::newRow("later valid slot wins") << QStringList{"C:XXXX,1", "C:YYYY,2"} << "YYYY,2";
+    QTest::newRow("later unfit slot ignored")
+        << QStringList{"C:XXXX,1", "C:YYY,2", "C:YYYYY,2", "C:YYYY,"} << "XXXX,1";
+    QTest::newRow("empty progress never applied") << QStringList{"C:XXXX,1", "C:"} << "XXXX,1";
+    QTest::newRow("only other names") << QStringList{"c:XXXX,1", "Cc:XXXX,1"} << "....,0";
+}
+
+void TestSavedGames::restore()
+{
+    QFETCH(QStringList, store);
+    QFETCH(QString, state);
+    writeStore(store);
+    Board board;
+    QVERIFY(load(board, QStringLiteral("C")));
+    QCOMPARE(board.getState(), state);
+}
+
+QTEST_MAIN(TestSavedGames)
+#include "tst_savedgames.moc"
