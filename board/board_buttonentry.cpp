@@ -16,10 +16,11 @@ void Board::requestButtonEntry(int x, int y)
         this, tr("Kvadrel"),
         tr("Enter character %1 of\n%2").arg(getCharNum(x, y, cur)).arg(wordList->currentText()),
         entry < 256 ? entry : 0);
-    if (const int code = dialog.exec()) {
+    const int code = dialog.exec();
+    if (code)
         square.entry = QChar(code);
-        if (solvedPuzzle())
-            showSolvedMessage();
-    }
+    // The chosen letter is on the grid before the player is told the puzzle is solved.
     repaintGrid();
+    if (code && solvedPuzzle())
+        showSolvedMessage();
 }

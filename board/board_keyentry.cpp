@@ -40,10 +40,11 @@ void Board::requestKeyEntry(QKeyEvent *e)
     InputDialog dialog(this, tr("Kvadrel"),
                        tr("Enter the solution for\n%1").arg(wordList->currentText()), text,
                        int(words.at(cur).answer.size()));
-    if (dialog.exec() == 1) {
+    const bool accepted = dialog.exec() == 1;
+    if (accepted)
         setText(cur, withoutTrailingSpace(dialog.getText().toUpper()));
-        if (solvedPuzzle())
-            showSolvedMessage();
-    }
+    // The last letter is on the grid before the player is told the puzzle is solved.
     repaintGrid();
+    if (accepted && solvedPuzzle())
+        showSolvedMessage();
 }

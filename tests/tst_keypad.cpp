@@ -229,11 +229,17 @@ void TestKeypad::completingLetterAnnounces()
     b.board.setText(0, QStringLiteral("CA S"));
 
     ModalDriver driver;
-    driver.expect(
-        [](QWidget *w) { QTest::mouseClick(keypad(w), Qt::LeftButton, {}, keyOf(u'T')); });
+    PaintCounter paints(b.area());
+    int paintsAtChoice = -1;
+    driver.expect([&](QWidget *w) {
+        QTest::mouseClick(keypad(w), Qt::LeftButton, {}, keyOf(u'T'));
+        paintsAtChoice = paints.count;
+    });
     QString message;
     int buttons = 0;
     driver.expect([&](QWidget *w) {
+        // The chosen letter is already painted when the message comes.
+        QVERIFY(paints.count > paintsAtChoice);
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
         message = box->text();
