@@ -7,6 +7,7 @@
 #include "boarddrawarea.h"
 #include "boardprobe.h"
 #include "fixtures.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,27 +73,6 @@ public:
 
     Board board;
     QTemporaryDir dir;
-};
-
-// Counts the paint events of a widget: a repaint of the grid is one of them.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched)
-    {
-        QCoreApplication::processEvents(); // earlier updates are not counted
-        watched->installEventFilter(this);
-    }
-
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
 };
 
 // Handles the modal dialogs that the code under test opens, in the order expected: each

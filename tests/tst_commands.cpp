@@ -5,6 +5,7 @@
 #include "config.h"
 #include "fixtures.h"
 #include "modal.h"
+#include "paintcounter.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -30,22 +31,6 @@ namespace {
 
 // Two words across and two down.
 const QStringList rows{"AB", "CD"};
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 QByteArray settingsFile()
 {

@@ -2,6 +2,7 @@
 #include "boardprobe.h"
 #include "boarddrawarea.h"
 #include "fixtures.h"
+#include "paintcounter.h"
 
 #include <QComboBox>
 #include <QScrollArea>
@@ -173,20 +174,9 @@ void TestLayout::hiddenResizeKeepsGeometry()
 void TestLayout::activatedWithoutPuzzle()
 {
     ShownBoard shown;
-    int paints = 0;
-    struct Counter : QObject
-    {
-        int *count;
-        explicit Counter(int *c) : count(c) {}
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            *count += e->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(&paints);
-    BoardProbe::drawArea(shown.board)->installEventFilter(&counter);
+    PaintCounter paints(BoardProbe::drawArea(shown.board));
     shown.board.activated(0);
-    QCOMPARE(paints, 0);
+    QCOMPARE(paints.count, 0);
 }
 
 void TestLayout::loadWhileShownFitsAtOnce()

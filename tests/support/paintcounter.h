@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+// Counts the paint events of a widget: a repaint of the grid is one of them.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *watched)
+    {
+        QCoreApplication::processEvents(); // earlier updates are not counted
+        watched->installEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
