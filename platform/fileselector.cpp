@@ -76,7 +76,6 @@ FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char 
     list->installEventFilter(this);
     connect(newButton, &QPushButton::clicked, this, &FileSelector::newSelected);
     connect(closeButton, &QPushButton::clicked, this, &FileSelector::closeMe);
-    reread();
 }
 
 QStringList FileSelector::searchFolders()

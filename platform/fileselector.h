@@ -10,7 +10,7 @@ class QListWidgetItem;
 class QPushButton;
 
 // Lists the documents of one MIME type: the program's built-in puzzles and the user's
-// puzzle files in the documents folder. Refreshed each time it is shown.
+// puzzle files in the documents folder. Read each time it is shown, not before.
 class FileSelector : public QWidget
 {
     Q_OBJECT

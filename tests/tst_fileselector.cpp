@@ -1,0 +1,100 @@
+#include "fileselector.h"
+#include "fixtures.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFileSelector : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void listsBuiltInAndUserDocuments();
+    void clickAndReturnChoose();
+    void closeButton();
+
+private:
+    QTemporaryDir documents;
+};
+
+void TestFileSelector::init()
+{
+    isolateSettings();
+    // The documents folder comes from the user's folder settings.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.path().toUtf8() + "\"\n");
+    dirs.close();
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+             documents.path());
+}
+
+void TestFileSelector::listsBuiltInAndUserDocuments()
+{
+    QDir root(documents.path());
+    QVERIFY(root.mkpath(QStringLiteral("a/b/c/d/e")));
+    writeFixture(documents, QStringLiteral("zebra.puz"), "x");
+    writeFixture(documents, QStringLiteral("a/b/apple.tpz"), "x");
+    writeFixture(documents, QStringLiteral("a/notes.txt"), "x");
+    writeFixture(documents, QStringLiteral("a/b/c/d/deep.puz"), "x");
+    writeFixture(documents, QStringLiteral("a/b/c/d/e/too-deep.puz"), "x");
+
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.show();
+    QStringList users;
+    int builtIn = 0;
+    for (const DocLnk &doc : selector.documents()) {
+        if (doc.file().startsWith(u':'))
+            ++builtIn;
+        else
+            users << doc.name();
+    }
+    QVERIFY(builtIn >= 2);
+    QCOMPARE(users, QStringList({"apple", "deep", "zebra"}));
+
+    // Shown again, the list follows the folder.
+    selector.hide();
+    QVERIFY(QFile::remove(documents.filePath(QStringLiteral("zebra.puz"))));
+    selector.show();
+    QCOMPARE(selector.findChild<QListWidget *>()->count(), builtIn + 2);
+}
+
+void TestFileSelector::clickAndReturnChoose()
+{
+    writeFixture(documents, QStringLiteral("aaa-first.puz"), "x");
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QSignalSpy chosen(&selector, &FileSelector::fileSelected);
+    auto *list = selector.findChild<QListWidget *>();
+    const QRect first = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(chosen.count(), 1); // one click, one choice
+    QCOMPARE(chosen.at(0).at(0).value<DocLnk>().name(), QStringLiteral("aaa-first"));
+
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(chosen.at(1).at(0).value<DocLnk>().file(), selector.documents().at(1).file());
+}
+
+void TestFileSelector::closeButton()
+{
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.setNewVisible(false);
+    selector.show();
+    QSignalSpy closed(&selector, &FileSelector::closeMe);
+    auto *close = selector.findChild<QWidget *>(QStringLiteral("close"));
+    QVERIFY(close->isVisible());
+    QVERIFY(!selector.findChild<QWidget *>(QStringLiteral("new"))->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+}
+
+QTEST_MAIN(TestFileSelector)
+#include "tst_fileselector.moc"
