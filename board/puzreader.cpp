@@ -14,11 +14,7 @@ const QByteArray magic("ACROSS&DOWN\0", 12);
 class StringReader
 {
 public:
-    StringReader(const QByteArray &data, qsizetype pos)
-        : data(data)
-        , pos(pos)
-    {
-    }
+    StringReader(const QByteArray &data, qsizetype pos) : data(data), pos(pos) {}
 
     QString next()
     {
@@ -73,8 +69,8 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
                 continue;
             if ((x == 0 || !open(x - 1, y)) && x + 1 < width && open(x + 1, y))
                 grid.words.append(Word{x, y, true, QString(), QString()});
-            if (grid.words.size() < clueCount && (y == 0 || !open(x, y - 1)) && y + 1 < height
-                && open(x, y + 1))
+            if (grid.words.size() < clueCount && (y == 0 || !open(x, y - 1)) && y + 1 < height &&
+                open(x, y + 1))
                 grid.words.append(Word{x, y, false, QString(), QString()});
         }
     }

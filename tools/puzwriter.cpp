@@ -20,20 +20,27 @@ void put16(QByteArray &data, int offset, quint16 value)
 
 bool open(const QStringList &rows, int x, int y)
 {
-    return y >= 0 && y < rows.size() && x >= 0 && x < rows.at(y).size()
-           && rows.at(y).at(x) != u'.' && rows.at(y).at(x) != u' ';
+    return y >= 0 && y < rows.size() && x >= 0 && x < rows.at(y).size() &&
+           rows.at(y).at(x) != u'.' && rows.at(y).at(x) != u' ';
+}
+
+QByteArray zeroTerminated(const QString &text)
+{
+    return text.toLatin1() + QByteArray(1, '\0');
 }
 
 // The texts' share of a checksum: title, author and notice with their zero byte when
-// not empty, the clues without it.
+// not empty, the clues without it, and the notes with it when not empty (format 1.3).
 quint16 textChecksum(const PuzSource &source, quint16 sum)
 {
     for (const QString &text : {source.title, source.author, source.notice}) {
         if (!text.isEmpty())
-            sum = checksum(text.toLatin1() + QByteArray(1, '\0'), sum);
+            sum = checksum(zeroTerminated(text), sum);
     }
     for (const QString &clue : source.clues)
         sum = checksum(clue.toLatin1(), sum);
+    if (!source.notes.isEmpty())
+        sum = checksum(zeroTerminated(source.notes), sum);
     return sum;
 }
 
@@ -64,9 +71,13 @@ QByteArray writePuz(const PuzSource &source)
     QByteArray player;
     for (const QString &row : source.rows) {
         solution += row.toLatin1();
-        for (const QChar ch : row)
-            player += ch == u'.' ? '.' : '-';
+        if (source.playerRows.isEmpty()) {
+            for (const QChar ch : row)
+                player += ch == u'.' ? '.' : '-';
+        }
     }
+    for (const QString &row : source.playerRows)
+        player += row.toLatin1();
 
     QByteArray header(52, '\0');
     header.replace(2, 12, QByteArray("ACROSS&DOWN\0", 12));
@@ -79,9 +90,10 @@ QByteArray writePuz(const PuzSource &source)
 
     QByteArray strings;
     for (const QString &text : {source.title, source.author, source.notice})
-        strings += text.toLatin1() + QByteArray(1, '\0');
+        strings += zeroTerminated(text);
     for (const QString &clue : source.clues)
-        strings += clue.toLatin1() + QByteArray(1, '\0');
+        strings += zeroTerminated(clue);
+    strings += zeroTerminated(source.notes);
 
     const quint16 cib = checksum(header.mid(44, 8), 0);
     const quint16 solutionSum = checksum(solution, 0);

@@ -9,11 +9,13 @@
 struct PuzSource
 {
     QStringList rows;
+    QStringList playerRows; // the player's grid, '-' for an empty square; empty: all empty
     QString title;
     QString author;
     QString notice;
-    QStringList clues;   // in the file's order: across before down where both start
-    QByteArray trailer;  // raw bytes after the last clue (notes, extra sections)
+    QStringList clues;  // in the file's order: across before down where both start
+    QString notes;      // the string after the clues, present in every published file
+    QByteArray trailer; // raw bytes after the notes (extra sections)
     // Header values written instead of the computed ones, to build broken files.
     int widthOverride = -1;
     int heightOverride = -1;

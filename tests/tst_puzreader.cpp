@@ -1,0 +1,338 @@
+#include "fixtures.h"
+#include "grid.h"
+#include "puzzlefile.h"
+#include "puzwriter.h"
+
+#include <QTest>
+
+namespace {
+
+// The word indexes of every square, one text row per grid row: "0 0 -1".
+QStringList indexRows(const Grid &grid, qint32 Cell::*index)
+{
+    QStringList rows;
+    for (int y = 0; y < grid.height; ++y) {
+        QStringList row;
+        for (int x = 0; x < grid.width; ++x)
+            row << QString::number(grid.cell(x, y).*index);
+        rows << row.join(u' ');
+    }
+    return rows;
+}
+
+// Each word as "A 0 0 ABC": direction, first square, answer.
+QStringList wordRows(const Grid &grid)
+{
+    QStringList rows;
+    for (const Word &word : grid.words) {
+        rows << QStringLiteral("%1 %2 %3 %4")
+                    .arg(QLatin1Char(word.across ? 'A' : 'D'))
+                    .arg(word.x)
+                    .arg(word.y)
+                    .arg(word.answer);
+    }
+    return rows;
+}
+
+// A grid that holds a puzzle already, to show that a read starts from nothing.
+Grid usedGrid()
+{
+    Grid grid;
+    grid.width = 1;
+    grid.height = 1;
+    grid.numWords = 1;
+    grid.cells.resize(1);
+    grid.words.append(Word{0, 0, true, QStringLiteral("A"), QStringLiteral("old")});
+    grid.info = QStringLiteral("old");
+    return grid;
+}
+
+QByteArray withByte(QByteArray data, int offset, char value)
+{
+    data[offset] = value;
+    return data;
+}
+
+} // namespace
+
+class TestPuzReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusals_data();
+    void refusals();
+    void numbering_data();
+    void numbering();
+    void texts();
+    void squaresAsStored();
+    void manyClues();
+    void clueCount_data();
+    void clueCount();
+    void truncatedStrings_data();
+    void truncatedStrings();
+    void readerForPath_data();
+    void readerForPath();
+};
+
+void TestPuzReader::refusals_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<LoadError>("error");
+
+    const QByteArray small = writePuz(puzFromRows({"ABC", "DEF", "GHI"}));
+    // A 15 x 15 file padded with notes to the 955 bytes its size test asks for.
+    PuzSource big = puzFromRows(QStringList(15, QString(15, u'A')));
+    QByteArray full = writePuz(big);
+    big.notes = QString(955 - full.size(), u'n');
+    full = writePuz(big);
+    PuzSource noWidth = puzFromRows({"ABC", "DEF", "GHI"});
+    noWidth.widthOverride = 0;
+    PuzSource noHeight = puzFromRows({"ABC", "DEF", "GHI"});
+    noHeight.heightOverride = 0;
+
+    QTest::newRow("empty") << QByteArray() << LoadError::InvalidHeader;
+    QTest::newRow("45 bytes") << small.left(45) << LoadError::InvalidHeader;
+    QTest::newRow("46 bytes with the magic") << small.left(46) << LoadError::InvalidHeaderOrType;
+    QTest::newRow("byte 13 not zero") << withByte(small, 13, 'X') << LoadError::InvalidHeaderOrType;
+    QTest::newRow("magic misspelt") << withByte(small, 12, 'M') << LoadError::InvalidHeaderOrType;
+    QTest::newRow("3x3 in 90 bytes") << small.left(90) << LoadError::InvalidHeaderOrType;
+    QTest::newRow("3x3 in 91 bytes") << small.left(91) << LoadError::None;
+    QTest::newRow("15x15 in 954 bytes") << full.left(954) << LoadError::InvalidHeaderOrType;
+    QTest::newRow("15x15 in 955 bytes") << full << LoadError::None;
+    QTest::newRow("width 0") << writePuz(noWidth) << LoadError::InvalidHeaderOrType;
+    QTest::newRow("height 0") << writePuz(noHeight) << LoadError::InvalidHeaderOrType;
+}
+
+void TestPuzReader::refusals()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(LoadError, error);
+
+    Grid grid = usedGrid();
+    QCOMPARE(readPuz(data, grid), error);
+    if (error == LoadError::None)
+        return;
+    QCOMPARE(grid.width, 0);
+    QCOMPARE(grid.height, 0);
+    QCOMPARE(grid.numWords, 0);
+    QVERIFY(grid.cells.isEmpty());
+    QVERIFY(grid.words.isEmpty());
+    QVERIFY(grid.info.isEmpty());
+}
+
+void TestPuzReader::numbering_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("across");
+    QTest::addColumn<QStringList>("down");
+
+    QTest::newRow("3x3 open") << QStringList{"ABC", "DEF", "GHI"}
+                              << QStringList{"A 0 0 ABC", "D 0 0 ADG", "D 1 0 BEH",
+                                             "D 2 0 CFI", "A 0 1 DEF", "A 0 2 GHI"}
+                              << QStringList{"0 0 0", "4 4 4", "5 5 5"}
+                              << QStringList{"1 2 3", "1 2 3", "1 2 3"};
+    QTest::newRow("3x3 blocked centre")
+        << QStringList{"ABC", "D.F", "GHI"}
+        << QStringList{"A 0 0 ABC", "D 0 0 ADG", "D 2 0 CFI", "A 0 2 GHI"}
+        << QStringList{"0 0 0", "-1 -1 -1", "3 3 3"} << QStringList{"1 -1 2", "1 -1 2", "1 -1 2"};
+    // Single open squares, between blocks or at the edge, start no word.
+    QTest::newRow("runs of one") << QStringList{"A.B", "CDE", "F.G"}
+                                 << QStringList{"D 0 0 ACF", "D 2 0 BEG", "A 0 1 CDE"}
+                                 << QStringList{"-1 -1 -1", "2 2 2", "-1 -1 -1"}
+                                 << QStringList{"0 -1 1", "0 -1 1", "0 -1 1"};
+    // A space byte in the solution blocks the square like '.'.
+    QTest::newRow("space blocks") << QStringList{"AB ", "C.D", "EFG"}
+                                  << QStringList{"A 0 0 AB", "D 0 0 ACE", "D 2 1 DG", "A 0 2 EFG"}
+                                  << QStringList{"0 0 -1", "-1 -1 -1", "3 3 3"}
+                                  << QStringList{"1 -1 -1", "1 -1 2", "1 -1 2"};
+}
+
+void TestPuzReader::numbering()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, across);
+    QFETCH(QStringList, down);
+
+    Grid grid;
+    QCOMPARE(readPuz(writePuz(puzFromRows(rows)), grid), LoadError::None);
+    QCOMPARE(grid.width, 3);
+    QCOMPARE(grid.height, 3);
+    QCOMPARE(grid.numWords, words.size());
+    QCOMPARE(wordRows(grid), words);
+    QCOMPARE(indexRows(grid, &Cell::acrossIndex), across);
+    QCOMPARE(indexRows(grid, &Cell::downIndex), down);
+    for (int k = 0; k < grid.numWords; ++k)
+        QCOMPARE(grid.words.at(k).clue, QStringLiteral("Clue %1").arg(k + 1));
+}
+
+void TestPuzReader::texts()
+{
+    PuzSource source = puzFromRows({"ABC", "D.F", "GHI"});
+    source.title = QStringLiteral("  Caf\u00e9 ");
+    source.author = QStringLiteral("Au Th\u00f6r");
+    source.notice = QStringLiteral("\u00a9 2024");
+    source.clues = QStringList{"  Leading", "Trailing  ", "   ", "\u00bfQu\u00e9?"};
+    const QByteArray data = writePuz(source);
+    QVERIFY(data.contains("\xa9 2024"));
+
+    Grid grid;
+    QCOMPARE(readPuz(data, grid), LoadError::None);
+    QCOMPARE(grid.info, QStringLiteral("Caf\u00e9 \nAu Th\u00f6r\n\u00a9 2024"));
+    const QStringList clues{"Leading", "Trailing  ", "", "\u00bfQu\u00e9?"};
+    for (int k = 0; k < clues.size(); ++k)
+        QCOMPARE(grid.words.at(k).clue, clues.at(k));
+}
+
+void TestPuzReader::squaresAsStored()
+{
+    PuzSource source = puzFromRows({"abC", QStringLiteral("D.\u00e9"), "GHI"});
+    source.playerRows = QStringList{"XYZ", "X.X", "-Q-"};
+
+    Grid grid;
+    QCOMPARE(readPuz(writePuz(source), grid), LoadError::None);
+    QString solution;
+    for (const Cell &cell : std::as_const(grid.cells)) {
+        solution += cell.solution;
+        QCOMPARE(cell.entry, QChar(u' '));
+    }
+    QCOMPARE(solution, QStringLiteral("abCD \u00e9GHI"));
+    QCOMPARE(grid.words.at(0).answer, QStringLiteral("abC"));
+}
+
+void TestPuzReader::manyClues()
+{
+    // Twelve rows of twenty two-square runs: 240 across and 40 down words.
+    QString row;
+    for (int i = 0; i < 20; ++i)
+        row += QStringLiteral("AB.");
+    const PuzSource source = puzFromRows(QStringList(12, row));
+    QCOMPARE(source.clues.size(), 280);
+
+    Grid grid;
+    QCOMPARE(readPuz(writePuz(source), grid), LoadError::None);
+    QCOMPARE(grid.numWords, 280);
+    QCOMPARE(grid.words.size(), 280);
+    QCOMPARE(grid.words.last().clue, QStringLiteral("Clue 280"));
+    QCOMPARE(wordRows(grid).last(), QStringLiteral("A 57 11 AB"));
+    QCOMPARE(grid.cell(58, 11).acrossIndex, 279);
+}
+
+void TestPuzReader::clueCount_data()
+{
+    QTest::addColumn<int>("headerCount");
+    QTest::addColumn<QStringList>("words");
+
+    // Fewer word starts than clues: the words found are the puzzle.
+    QTest::newRow("more clues than starts")
+        << 10 << QStringList{"A 0 0 ABC", "D 0 0 ADG", "D 1 0 BEH",
+                             "D 2 0 CFI", "A 0 1 DEF", "A 0 2 GHI"};
+    // The scan stops at the count, even between the across and the down word of a square.
+    QTest::newRow("fewer clues than starts") << 1 << QStringList{"A 0 0 ABC"};
+    QTest::newRow("no clues") << 0 << QStringList();
+}
+
+void TestPuzReader::clueCount()
+{
+    QFETCH(int, headerCount);
+    QFETCH(QStringList, words);
+
+    PuzSource source = puzFromRows({"ABC", "DEF", "GHI"});
+    source.clueCountOverride = headerCount;
+    Grid grid;
+    QCOMPARE(readPuz(writePuz(source), grid), LoadError::None);
+    QCOMPARE(grid.numWords, words.size());
+    QCOMPARE(wordRows(grid), words);
+    for (int k = 0; k < grid.numWords; ++k)
+        QCOMPARE(grid.words.at(k).clue, QStringLiteral("Clue %1").arg(k + 1));
+    // Squares of words the scan did not reach belong to none.
+    qsizetype covered = 0;
+    for (const Cell &cell : std::as_const(grid.cells))
+        covered += (cell.acrossIndex >= 0) + (cell.downIndex >= 0);
+    qsizetype lengths = 0;
+    for (const Word &word : std::as_const(grid.words))
+        lengths += word.answer.size();
+    QCOMPARE(covered, lengths);
+}
+
+void TestPuzReader::truncatedStrings_data()
+{
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QStringList>("clues");
+
+    // The strings: "A title long enough to cut\0By\0Note\0Clue 1\0Clue 2\0..."; a cut
+    // must leave the 21 bytes of strings that a 3 x 3 file needs.
+    QTest::newRow("inside the title")
+        << 22 << QStringLiteral("A title long enough to\n\n") << QStringList(4);
+    QTest::newRow("after the notice")
+        << 35 << QStringLiteral("A title long enough to cut\nBy\nNote") << QStringList(4);
+    QTest::newRow("inside the second clue")
+        << 45 << QStringLiteral("A title long enough to cut\nBy\nNote")
+        << QStringList{"Clue 1", "Clu", "", ""};
+}
+
+void TestPuzReader::truncatedStrings()
+{
+    QFETCH(int, kept);
+    QFETCH(QString, info);
+    QFETCH(QStringList, clues);
+
+    PuzSource source = puzFromRows({"ABC", "D.F", "GHI"});
+    source.title = QStringLiteral("A title long enough to cut");
+    source.author = QStringLiteral("By");
+    source.notice = QStringLiteral("Note");
+    const QByteArray whole = writePuz(source);
+    // The rest of the file stays in memory behind the cut: a reader that runs past the
+    // end picks it up.
+    const QByteArray cut = QByteArray::fromRawData(whole.constData(), 70 + kept);
+
+    Grid grid;
+    QCOMPARE(readPuz(cut, grid), LoadError::None);
+    QCOMPARE(grid.info, info);
+    QCOMPARE(grid.numWords, 4);
+    for (int k = 0; k < clues.size(); ++k)
+        QCOMPARE(grid.words.at(k).clue, clues.at(k));
+}
+
+void TestPuzReader::readerForPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reader");
+
+    QTest::newRow(".puz") << "/docs/weekly.puz"
+                          << "puz";
+    QTest::newRow(".tpz") << "arrows.tpz"
+                          << "tpz";
+    QTest::newRow("exactly .puz") << ".puz"
+                                  << "puz";
+    QTest::newRow(".PUZ") << "WEEKLY.PUZ"
+                          << "none";
+    QTest::newRow(".Tpz") << "arrows.Tpz"
+                          << "none";
+    QTest::newRow("puz without dot") << "weeklypuz"
+                                     << "none";
+    QTest::newRow("3 characters") << "puz"
+                                  << "none";
+    QTest::newRow("1 character") << "z"
+                                 << "none";
+    QTest::newRow("empty") << ""
+                           << "none";
+    QTest::newRow("other extension") << "weekly.puz.txt"
+                                     << "none";
+}
+
+void TestPuzReader::readerForPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reader);
+
+    const PuzzleReader found = readerFor(path);
+    const QString name = found == readPuz ? "puz" : found == readTpz ? "tpz" : found ? "?" : "none";
+    QCOMPARE(name, reader);
+}
+
+QTEST_GUILESS_MAIN(TestPuzReader)
+#include "tst_puzreader.moc"
