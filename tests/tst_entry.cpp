@@ -8,6 +8,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <memory>
+
 namespace {
 
 // Words: 0 CAT across, 1 CAB down, 2 TOX down, 3 BOX across; the middle square is blocked.
@@ -395,7 +397,8 @@ void TestEntry::wordListKeys()
             text = w->findChild<QLineEdit *>(QStringLiteral("text"))->text();
         });
         QTest::keyClick(b.wordList(), c.key);
-        QVERIFY2(driver.allHandled(), qPrintable(QTest::toString(c.key)));
+        const std::unique_ptr<char[]> keyName(QTest::toString(c.key));
+        QVERIFY2(driver.allHandled(), keyName.get());
         QCOMPARE(text, c.text);
     }
 

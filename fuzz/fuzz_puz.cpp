@@ -1,0 +1,8 @@
+// The .puz reader on arbitrary bytes.
+#include "gridcheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzReader(readPuz, GridSource::Puz, data, size);
+    return 0;
+}

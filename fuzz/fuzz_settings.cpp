@@ -1,0 +1,102 @@
+// The settings file: the preferences read through Config as the main window reads them,
+// and the saved progress restored and saved by a Board that has a puzzle loaded, as at
+// every opening and saving moment.
+#include "gridcheck.h"
+
+#include "board.h"
+#include "config.h"
+#include "savedgames.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString settingsName = QStringLiteral("Kvadrel");
+const QString group = QStringLiteral("Settings");
+const QStringList preferences = {QStringLiteral("LongClickAction"),
+                                 QStringLiteral("LongClickTimeout"), QStringLiteral("HintTimeout")};
+// The loaded puzzle's document name is "Puzzle", which the dictionary offers.
+const QByteArray puzzle = "3,2\n0,0/ES/KAT=One\n2,0/SS/T=Two\n1,0/SS/A=Three\n";
+
+QTemporaryDir *home = nullptr;
+QString puzzlePath;
+
+QList<SavedGame> readSlots()
+{
+    Config cfg(settingsName, Config::User);
+    cfg.setGroup(group);
+    QList<SavedGame> slotList;
+    for (int i = 0; i < savedGameSlots; ++i) {
+        slotList.append({cfg.readEntry(QStringLiteral("Name%1").arg(i)),
+                         cfg.readEntry(QStringLiteral("State%1").arg(i))});
+    }
+    return slotList;
+}
+
+QStringList readPreferences()
+{
+    Config cfg(settingsName, Config::User);
+    cfg.setGroup(group);
+    QStringList values;
+    for (const QString &key : preferences) {
+        cfg.readNumEntry(key, 0);
+        values << cfg.readEntry(key);
+    }
+    return values;
+}
+
+void writeInput(const uint8_t *data, size_t size)
+{
+    static qint64 generation = 0;
+    QFile file(Config::filePath(settingsName));
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+    // QSettings keeps a parsed copy of the file and trusts it while size and modification
+    // time match; a new time each run makes it read this input.
+    FUZZ_CHECK(file.setFileTime(QDateTime::fromSecsSinceEpoch(++generation, Qt::UTC),
+                                QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // In TMPDIR: script/fuzz points it at memory, since every save syncs the file to disk.
+    home = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", home->path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv);
+    puzzlePath = home->filePath(QStringLiteral("Puzzle.tpz"));
+    QFile file(puzzlePath);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(puzzle) == puzzle.size());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // A fresh board each run, loaded while no settings file exists: nothing restored.
+    QFile::remove(Config::filePath(settingsName));
+    Board board;
+    FUZZ_CHECK(board.load(DocLnk(puzzlePath)));
+    writeInput(data, size);
+
+    const QStringList before = readPreferences();
+    const QList<SavedGame> slotList = readSlots();
+    board.readConfig();
+    const QString state = board.getState();
+    const QList<SavedGame> expected = storeAfterSave(slotList, {QStringLiteral("Puzzle"), state});
+    FUZZ_CHECK(board.writeConfig());
+
+    // What was saved reads back exactly, slots beyond it are gone, the preferences are
+    // untouched, and opening the puzzle again restores what was saved.
+    const QList<SavedGame> written = readSlots();
+    for (int i = 0; i < savedGameSlots; ++i)
+        FUZZ_CHECK(written.at(i) == (i < expected.size() ? expected.at(i) : SavedGame()));
+    FUZZ_CHECK(readPreferences() == before);
+    board.readConfig();
+    FUZZ_CHECK(board.getState() == state);
+    return 0;
+}

@@ -1,0 +1,8 @@
+// The .tpz reader on arbitrary bytes.
+#include "gridcheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzReader(readTpz, GridSource::Tpz, data, size);
+    return 0;
+}
