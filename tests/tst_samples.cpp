@@ -147,6 +147,7 @@ void TestSamples::sample()
         QVERIFY2(word.answer.size() >= 3, qPrintable(word.answer));
         QVERIFY2(!word.clue.trimmed().isEmpty(), qPrintable(word.answer));
     }
+    QVERIFY(solvableWordByWord(grid));
 }
 
 void TestSamples::mkpuzWritesSource()

@@ -400,6 +400,7 @@ void TestTpzReader::samples()
                 QCOMPARE(word.across ? square.acrossIndex : square.downIndex, w);
             }
         }
+        QVERIFY2(solvableWordByWord(grid), qPrintable(name));
     }
 }
 

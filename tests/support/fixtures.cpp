@@ -55,3 +55,10 @@ Grid gridFromRows(const QStringList &rows)
         qFatal("fixture rows were refused");
     return grid;
 }
+
+bool solvableWordByWord(Grid grid)
+{
+    for (int w = 0; w < grid.numWords; ++w)
+        grid.setText(w, grid.words.at(w).answer);
+    return grid.solvedPuzzle();
+}
