@@ -31,9 +31,7 @@ PuzSource puzzle(const QStringList &rows)
     source.title = QStringLiteral("Seed");
     source.author = QStringLiteral("Kvadrel");
     source.notice = QStringLiteral("Public domain");
-    const int count = countWordStarts(rows);
-    for (int i = 1; i <= count; ++i)
-        source.clues << QStringLiteral("Clue %1").arg(i);
+    source.clues = numberedClues(rows);
     return source;
 }
 

@@ -62,6 +62,15 @@ int countWordStarts(const QStringList &rows)
     return count;
 }
 
+QStringList numberedClues(const QStringList &rows)
+{
+    QStringList clues;
+    const int count = countWordStarts(rows);
+    for (int i = 1; i <= count; ++i)
+        clues << QStringLiteral("Clue %1").arg(i);
+    return clues;
+}
+
 QByteArray writePuz(const PuzSource &source)
 {
     const int width = source.rows.isEmpty() ? 0 : int(source.rows.first().size());

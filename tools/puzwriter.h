@@ -27,3 +27,6 @@ QByteArray writePuz(const PuzSource &source);
 
 // The clues a grid needs, in file order, numbered like the reader does: across before down.
 int countWordStarts(const QStringList &rows);
+
+// Placeholder clues "Clue 1", "Clue 2", ... one for each word of the grid.
+QStringList numberedClues(const QStringList &rows);

@@ -24,9 +24,7 @@ PuzSource puzFromRows(const QStringList &rows)
     source.title = QStringLiteral("Title");
     source.author = QStringLiteral("Author");
     source.notice = QStringLiteral("Notice");
-    const int count = countWordStarts(rows);
-    for (int i = 1; i <= count; ++i)
-        source.clues << QStringLiteral("Clue %1").arg(i);
+    source.clues = numberedClues(rows);
     // The reader wants at least four bytes per square; real files reach that with their
     // clues, small fixtures get zero bytes after the last clue.
     const qsizetype squares = rows.isEmpty() ? 0 : rows.size() * rows.first().size();
