@@ -69,6 +69,7 @@ private slots:
     void closeRequests();
     void selectPuzzleAndBack();
     void failedLoadAfterSuccess();
+    void documentOpenedInBoardView();
     void closeEntryEndsProgram();
     void documentArgument_data();
     void documentArgument();
@@ -185,6 +186,20 @@ void TestMainWindow::failedLoadAfterSuccess()
     emit w.selector->closeMe();
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: First"));
     QVERIFY(w.boardView());
+}
+
+void TestMainWindow::documentOpenedInBoardView()
+{
+    Window w;
+    w.window.setDocument(puzzlePath(QStringLiteral("Monday")));
+    w.window.setDocument(puzzlePath(QStringLiteral("Tuesday")));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: Tuesday"));
+    QVERIFY(w.boardView());
+    QCOMPARE(w.board->document()->name(), QStringLiteral("Tuesday"));
+    // Back from the selection, the caption is the newer puzzle's.
+    w.triggerGameEntry(QStringLiteral("Select puzzle"));
+    emit w.selector->closeMe();
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Kvadrel: Tuesday"));
 }
 
 void TestMainWindow::closeEntryEndsProgram()
