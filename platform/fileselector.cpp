@@ -46,11 +46,8 @@ void collect(const QString &folder, const QStringList &filters, int depth, QList
 
 FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char *name,
                            bool newVisible, bool closeVisible)
-    : QWidget(parent)
-    , extensions(extensionsFor(mimeType))
-    , list(new QListWidget(this))
-    , newButton(new QPushButton(tr("New"), this))
-    , closeButton(new QPushButton(tr("Close"), this))
+    : QWidget(parent), extensions(extensionsFor(mimeType)), list(new QListWidget(this)),
+      newButton(new QPushButton(tr("New"), this)), closeButton(new QPushButton(tr("Close"), this))
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -113,7 +110,9 @@ void FileSelector::reread()
     for (const DocLnk &doc : docs) {
         auto *item = new QListWidgetItem(doc.name(), list);
         const bool builtIn = doc.file().startsWith(u':');
-        item->setToolTip(builtIn ? tr("Built-in puzzle") : doc.file());
+        // Tool tips guess rich text; a file name must never be read as markup.
+        item->setToolTip(builtIn ? tr("Built-in puzzle")
+                                 : QStringLiteral("<p>%1</p>").arg(doc.file().toHtmlEscaped()));
     }
     if (list->count() > 0)
         list->setCurrentRow(0);

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 class TestFileSelector : public QObject
 {
@@ -16,6 +17,7 @@ private slots:
     void listsBuiltInAndUserDocuments();
     void clickAndReturnChoose();
     void closeButton();
+    void fileNameIsNotMarkup();
 
 private:
     QTemporaryDir documents;
@@ -30,8 +32,7 @@ void TestFileSelector::init()
     QVERIFY(dirs.open(QIODevice::WriteOnly));
     dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.path().toUtf8() + "\"\n");
     dirs.close();
-    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-             documents.path());
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents.path());
 }
 
 void TestFileSelector::listsBuiltInAndUserDocuments()
@@ -94,6 +95,22 @@ void TestFileSelector::closeButton()
     QVERIFY(!selector.findChild<QWidget *>(QStringLiteral("new"))->isVisible());
     QTest::mouseClick(close, Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
+}
+
+void TestFileSelector::fileNameIsNotMarkup()
+{
+    const QString name = QStringLiteral("<b>bold<img src=x>.puz");
+    const QString path = writeFixture(documents, name, "x");
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.show();
+    auto *list = selector.findChild<QListWidget *>();
+    const QList<QListWidgetItem *> items =
+        list->findItems(QStringLiteral("<b>bold<img src=x>"), Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    // Rendered as rich text, the tip must show the path's characters as they are.
+    QTextDocument tip;
+    tip.setHtml(items.first()->toolTip());
+    QCOMPARE(tip.toPlainText(), path);
 }
 
 QTEST_MAIN(TestFileSelector)
