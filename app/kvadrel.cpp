@@ -21,8 +21,7 @@ void setChecked(QMenu *menu, int id, bool checked)
 
 } // namespace
 
-Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f)
-    : QMainWindow(parent, f)
+Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWindow(parent, f)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -56,11 +55,10 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f)
     gameMenu->addSeparator();
     gameMenu->addAction(tr("Close"), this, &QWidget::close);
 
-    inputMenu = makeChoiceMenu("input_menu",
-                               {{tr("Keyboard dialog"), 0},
-                                {tr("Mouse dialog"), 1},
-                                {tr("Rotate chars"), 2}},
-                               &Kvadrel::updateInputMethod, &Board::setInputMethod);
+    inputMenu = makeChoiceMenu(
+        "input_menu",
+        {{tr("Keyboard dialog"), 0}, {tr("Mouse dialog"), 1}, {tr("Rotate chars"), 2}},
+        &Kvadrel::updateInputMethod, &Board::setInputMethod);
     clickMenu = makeChoiceMenu("click_menu",
                                {{tr("100 ms"), 100},
                                 {tr("250 ms"), 250},
@@ -69,12 +67,9 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f)
                                 {tr("750 ms"), 750},
                                 {tr("1000 ms"), 1000}},
                                &Kvadrel::updateLongClickTimeout, &Board::setLongClickTimeout);
-    hintMenu = makeChoiceMenu("hint_menu",
-                              {{tr("1 s"), 1000},
-                               {tr("2 s"), 2000},
-                               {tr("5 s"), 5000},
-                               {tr("10 s"), 10000}},
-                              &Kvadrel::updateHintTimeout, &Board::setHintTimeout);
+    hintMenu = makeChoiceMenu(
+        "hint_menu", {{tr("1 s"), 1000}, {tr("2 s"), 2000}, {tr("5 s"), 5000}, {tr("10 s"), 10000}},
+        &Kvadrel::updateHintTimeout, &Board::setHintTimeout);
 
     auto *confMenu = new QMenu(this);
     confMenu->setObjectName(QStringLiteral("conf_menu"));
@@ -112,12 +107,10 @@ QMenu *Kvadrel::makeChoiceMenu(const char *objectName, const QList<QPair<QString
     auto *menu = new QMenu(this);
     menu->setObjectName(QString::fromLatin1(objectName));
     // Each entry's id is its value; the window updates first, then the board.
-    connect(menu, &QMenu::triggered, this, [this, update](QAction *a) {
-        (this->*update)(a->data().toInt());
-    });
-    connect(menu, &QMenu::triggered, board, [this, apply](QAction *a) {
-        (board->*apply)(a->data().toInt());
-    });
+    connect(menu, &QMenu::triggered, this,
+            [this, update](QAction *a) { (this->*update)(a->data().toInt()); });
+    connect(menu, &QMenu::triggered, board,
+            [this, apply](QAction *a) { (board->*apply)(a->data().toInt()); });
     for (const auto &[text, id] : entries) {
         QAction *action = menu->addAction(text);
         action->setCheckable(true);

@@ -16,8 +16,7 @@ class Kvadrel : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit Kvadrel(QWidget *parent = nullptr, const char *name = nullptr,
-                     Qt::WindowFlags f = {});
+    explicit Kvadrel(QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags f = {});
     ~Kvadrel() override;
 
 public slots:

@@ -9,8 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f)
-    : QWidget(parent, f)
+Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(parent, f)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -78,8 +77,7 @@ void Board::showMessage(const QString &text)
 void Board::showSolvedMessage()
 {
     QMessageBox box(QMessageBox::Information, tr("Kvadrel"),
-                    tr("You solved the puzzle\n%1").arg(doc->name()), QMessageBox::NoButton,
-                    this);
+                    tr("You solved the puzzle\n%1").arg(doc->name()), QMessageBox::NoButton, this);
     box.setTextFormat(Qt::PlainText);
     QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

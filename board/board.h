@@ -21,8 +21,7 @@ class Board : public QWidget, public Grid
 {
     Q_OBJECT
 public:
-    explicit Board(QWidget *parent = nullptr, const char *name = nullptr,
-                   Qt::WindowFlags f = {});
+    explicit Board(QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags f = {});
     ~Board() override;
 
     // Grid's width and height, not QWidget's.

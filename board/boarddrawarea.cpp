@@ -4,8 +4,7 @@
 
 #include <QPaintEvent>
 
-BoardDrawArea::BoardDrawArea(QWidget *parent)
-    : QWidget(parent)
+BoardDrawArea::BoardDrawArea(QWidget *parent) : QWidget(parent)
 {
     // Every paint covers the whole grid, so the background is never erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);

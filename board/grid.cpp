@@ -38,8 +38,7 @@ void Grid::clearGrid()
     info.clear();
 }
 
-template <typename Visit>
-void Grid::forEachSquare(int word, Visit visit) const
+template <typename Visit> void Grid::forEachSquare(int word, Visit visit) const
 {
     const Word &w = words.at(word);
     int x = w.x;

@@ -57,6 +57,5 @@ struct Grid
 
 private:
     // Walks the squares of a word: calls visit(cell) for each while it returns true.
-    template <typename Visit>
-    void forEachSquare(int word, Visit visit) const;
+    template <typename Visit> void forEachSquare(int word, Visit visit) const;
 };

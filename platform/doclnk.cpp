@@ -2,8 +2,7 @@
 
 #include <QFileInfo>
 
-DocLnk::DocLnk(const QString &path)
-    : path(path)
+DocLnk::DocLnk(const QString &path) : path(path)
 {
     const QString fileName = QFileInfo(path).fileName();
     const qsizetype dot = fileName.lastIndexOf(u'.');

@@ -3,8 +3,7 @@
 #include <QScreen>
 #include <QWidget>
 
-QPEApplication::QPEApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+QPEApplication::QPEApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kvadrel"));
     setOrganizationName(QStringLiteral("Kvadrel"));

@@ -2,8 +2,7 @@
 
 #include <QMainWindow>
 
-QPEMenuBar::QPEMenuBar(QWidget *parent)
-    : QMenuBar(parent)
+QPEMenuBar::QPEMenuBar(QWidget *parent) : QMenuBar(parent)
 {
     if (auto *window = qobject_cast<QMainWindow *>(parent))
         window->setMenuBar(this);

@@ -49,10 +49,14 @@ void TestGrid::setTextLengths_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("longer") << "ABCDEF" << "ABCD";
-    QTest::newRow("shorter keeps the rest") << "XY" << "XYST";
-    QTest::newRow("empty changes nothing") << "" << "QRST";
-    QTest::newRow("blank empties its square") << "A C" << "A CT";
+    QTest::newRow("longer") << "ABCDEF"
+                            << "ABCD";
+    QTest::newRow("shorter keeps the rest") << "XY"
+                                            << "XYST";
+    QTest::newRow("empty changes nothing") << ""
+                                           << "QRST";
+    QTest::newRow("blank empties its square") << "A C"
+                                              << "A CT";
 }
 
 void TestGrid::setTextLengths()

@@ -45,14 +45,14 @@ void TestLayout::fitting_data()
     QTest::addColumn<QSize>("drawArea");
     QTest::newRow("11x11 fits") << QSize(240, 260) << QSize(11, 11) << 21 << 4 << 14
                                 << QSize(240, 260);
-    QTest::newRow("15x15 overflows") << QSize(240, 260) << QSize(15, 15) << 20 << 0 << 0
-                                     << QSize(301, 301);
+    QTest::newRow("15x15 overflows")
+        << QSize(240, 260) << QSize(15, 15) << 20 << 0 << 0 << QSize(301, 301);
     QTest::newRow("width equal is not fitting")
         << QSize(241, 260) << QSize(12, 5) << 20 << 0 << 79 << QSize(241, 260);
-    QTest::newRow("one pixel to spare fits") << QSize(242, 260) << QSize(12, 5) << 20 << 0 << 79
-                                             << QSize(242, 260);
-    QTest::newRow("1x1 grows large") << QSize(240, 260) << QSize(1, 1) << 239 << 0 << 10
-                                     << QSize(240, 260);
+    QTest::newRow("one pixel to spare fits")
+        << QSize(242, 260) << QSize(12, 5) << 20 << 0 << 79 << QSize(242, 260);
+    QTest::newRow("1x1 grows large")
+        << QSize(240, 260) << QSize(1, 1) << 239 << 0 << 10 << QSize(240, 260);
 }
 
 void TestLayout::fitting()

@@ -105,8 +105,9 @@ void TestMainWindow::construction()
 void TestMainWindow::menus()
 {
     Window w;
-    const QStringList game{"Select puzzle", "-", "About puzzle", "Reset puzzle", "Solve puzzle",
-                           "-", "Hint", "-", "Close"};
+    const QStringList game{"Select puzzle", "-", "About puzzle", "Reset puzzle",
+                           "Solve puzzle",  "-", "Hint",         "-",
+                           "Close"};
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("game_menu"))), game);
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
              QStringList({"Long click action", "Long click timeout", "Hint timeout"}));
@@ -171,8 +172,7 @@ void TestMainWindow::failedLoadAfterSuccess()
     Window w;
     w.window.setDocument(puzzlePath(QStringLiteral("First")));
     // A broken document opened from outside while the board is shown.
-    const QString broken =
-        writeFixture(dir, QStringLiteral("Broken.puz"), QByteArray("too short"));
+    const QString broken = writeFixture(dir, QStringLiteral("Broken.puz"), QByteArray("too short"));
     const SeenModal seen = runAnsweringModal([&] { w.window.setDocument(broken); });
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QStringLiteral("Kvadrel"));

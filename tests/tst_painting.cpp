@@ -166,8 +166,8 @@ void TestPainting::fontFollowsCellSize()
         }
         return bottom - top;
     };
-    const int small = inkHeight(QSize(42, 22));  // cellSize 20
-    const int large = inkHeight(QSize(82, 42));  // cellSize 40
+    const int small = inkHeight(QSize(42, 22)); // cellSize 20
+    const int large = inkHeight(QSize(82, 42)); // cellSize 40
     QVERIFY(small > 4);
     QVERIFY(large > small * 3 / 2);
 }

@@ -12,9 +12,9 @@ struct SeenModal
 {
     bool seen = false;
     QString title;
-    QString text;          // a message box's text
+    QString text; // a message box's text
     Qt::TextFormat format = Qt::AutoText;
-    QStringList buttons;   // a message box's button texts
+    QStringList buttons; // a message box's button texts
 };
 
 // Runs the action; the first modal dialog it opens is recorded and then handed to
