@@ -137,11 +137,13 @@ void TestSignals::openDialogIsClosedFirst()
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
     // A safety net only: if the request did not close the box, this does, and the checks
     // below fail.
-    QTimer::singleShot(20000, &box, &QMessageBox::accept);
-    QElapsedTimer clock;
-    clock.start();
+    bool closedBySafetyNet = false;
+    QTimer::singleShot(20000, &box, [&] {
+        closedBySafetyNet = true;
+        box.accept();
+    });
     box.exec();
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(!closedBySafetyNet);
     QVERIFY(!box.isVisible());
     QVERIFY(!window.isVisible());
 }
