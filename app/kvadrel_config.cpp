@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "config.h"
+#include "settingsfile.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -9,9 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-const QString settingsName = QStringLiteral("Kvadrel");
-const QString settingsGroup = QStringLiteral("Settings");
 
 int mapInputMethod(int v)
 {
@@ -43,7 +41,7 @@ void moveCheck(QMenu *menu, int from, int to)
 
 void Kvadrel::readConfig()
 {
-    Config cfg(settingsName, Config::User);
+    Config cfg(settingsFileName, Config::User);
     cfg.setGroup(settingsGroup);
     inputMethod = mapInputMethod(cfg.readNumEntry(QStringLiteral("LongClickAction"), 2));
     board->setInputMethod(inputMethod);
@@ -57,7 +55,7 @@ void Kvadrel::readConfig()
 
 void Kvadrel::writeConfig()
 {
-    Config cfg(settingsName, Config::User);
+    Config cfg(settingsFileName, Config::User);
     cfg.setGroup(settingsGroup);
     cfg.writeEntry(QStringLiteral("LongClickAction"), inputMethod);
     cfg.writeEntry(QStringLiteral("LongClickTimeout"), longClickTimeout);
@@ -65,7 +63,7 @@ void Kvadrel::writeConfig()
     if (cfg.sync())
         return;
     const QString text =
-        tr("The settings could not be saved in\n%1").arg(Config::filePath(settingsName));
+        tr("The settings could not be saved in\n%1").arg(Config::filePath(settingsFileName));
     if (closing) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return;

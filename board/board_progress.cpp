@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include "config.h"
+#include "settingsfile.h"
 #include "savedgames.h"
 
 #include <QComboBox>
@@ -8,9 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-const QString settingsName = QStringLiteral("Kvadrel");
-const QString settingsGroup = QStringLiteral("Settings");
 
 QString nameKey(int slot)
 {
@@ -40,7 +38,7 @@ void Board::readConfig()
 {
     if (!doc)
         return;
-    Config cfg(settingsName, Config::User);
+    Config cfg(settingsFileName, Config::User);
     cfg.setGroup(settingsGroup);
     for (int i = 0; i < savedGameSlots; ++i) {
         const QString name = cfg.readEntry(nameKey(i));
@@ -54,7 +52,7 @@ bool Board::writeConfig()
 {
     if (!doc)
         return true;
-    Config cfg(settingsName, Config::User);
+    Config cfg(settingsFileName, Config::User);
     cfg.setGroup(settingsGroup);
     QList<SavedGame> previous;
     for (int i = 0; i < savedGameSlots; ++i)
@@ -73,7 +71,7 @@ bool Board::writeConfig()
     if (cfg.sync())
         return true;
     const QString text = tr("The progress of %1 could not be saved in\n%2")
-                             .arg(doc->name(), Config::filePath(settingsName));
+                             .arg(doc->name(), Config::filePath(settingsFileName));
     if (closing)
         std::fprintf(stderr, "%s\n", qPrintable(text));
     else

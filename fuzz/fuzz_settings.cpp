@@ -6,6 +6,7 @@
 #include "board.h"
 #include "config.h"
 #include "savedgames.h"
+#include "settingsfile.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,8 +15,6 @@
 
 namespace {
 
-const QString settingsName = QStringLiteral("Kvadrel");
-const QString group = QStringLiteral("Settings");
 const QStringList preferences = {QStringLiteral("LongClickAction"),
                                  QStringLiteral("LongClickTimeout"), QStringLiteral("HintTimeout")};
 // The loaded puzzle's document name is "Puzzle", which the dictionary offers.
@@ -26,8 +25,8 @@ QString puzzlePath;
 
 QList<SavedGame> readSlots()
 {
-    Config cfg(settingsName, Config::User);
-    cfg.setGroup(group);
+    Config cfg(settingsFileName, Config::User);
+    cfg.setGroup(settingsGroup);
     QList<SavedGame> slotList;
     for (int i = 0; i < savedGameSlots; ++i) {
         slotList.append({cfg.readEntry(QStringLiteral("Name%1").arg(i)),
@@ -38,8 +37,8 @@ QList<SavedGame> readSlots()
 
 QStringList readPreferences()
 {
-    Config cfg(settingsName, Config::User);
-    cfg.setGroup(group);
+    Config cfg(settingsFileName, Config::User);
+    cfg.setGroup(settingsGroup);
     QStringList values;
     for (const QString &key : preferences) {
         cfg.readNumEntry(key, 0);
@@ -51,7 +50,7 @@ QStringList readPreferences()
 void writeInput(const uint8_t *data, size_t size)
 {
     static qint64 generation = 0;
-    QFile file(Config::filePath(settingsName));
+    QFile file(Config::filePath(settingsFileName));
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     // QSettings keeps a parsed copy of the file and trusts it while size and modification
@@ -78,7 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // A fresh board each run, loaded while no settings file exists: nothing restored.
-    QFile::remove(Config::filePath(settingsName));
+    QFile::remove(Config::filePath(settingsFileName));
     Board board;
     FUZZ_CHECK(board.load(DocLnk(puzzlePath)));
     writeInput(data, size);

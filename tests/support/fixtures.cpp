@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "config.h"
+#include "settingsfile.h"
 #include "grid.h"
 #include "puzzlefile.h"
 
@@ -43,7 +44,7 @@ void isolateSettings()
 
 QString settingsFilePath()
 {
-    return Config::filePath(QStringLiteral("Kvadrel"));
+    return Config::filePath(settingsFileName);
 }
 
 Grid gridFromRows(const QStringList &rows)
