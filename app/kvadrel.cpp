@@ -1,10 +1,10 @@
-#include "kvadrel.h"
+#include "app/kvadrel.h"
 
-#include "board.h"
-#include "doclnk.h"
-#include "fileselector.h"
-#include "qpemenubar.h"
-#include "resource.h"
+#include "board/board.h"
+#include "platform/doclnk.h"
+#include "platform/fileselector.h"
+#include "platform/qpemenubar.h"
+#include "platform/resource.h"
 
 #include <QMenu>
 #include <QStackedWidget>

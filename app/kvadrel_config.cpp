@@ -1,8 +1,8 @@
-#include "kvadrel.h"
+#include "app/kvadrel.h"
 
-#include "board.h"
-#include "config.h"
-#include "settingsfile.h"
+#include "board/board.h"
+#include "platform/config.h"
+#include "puzzle/settingsfile.h"
 
 #include <QMenu>
 #include <QMessageBox>

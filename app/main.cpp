@@ -1,7 +1,7 @@
-#include "kvadrel.h"
-#include "qpeapplication.h"
-#include "signalquit.h"
-#include "startup.h"
+#include "app/kvadrel.h"
+#include "platform/qpeapplication.h"
+#include "platform/signalquit.h"
+#include "app/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "app/startup.h"
 
 std::optional<QString> documentArgument(const QStringList &arguments)
 {

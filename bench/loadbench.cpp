@@ -1,9 +1,9 @@
 // kvadrel-bench write DIR: writes the largest puzzles the readers accept, at three sizes.
 // kvadrel-bench load FILE...: times reading each file as the program does, alone and
 // through Board::load, and prints the time per byte of the file.
-#include "board.h"
-#include "puzwriter.h"
-#include "puzzlefile.h"
+#include "board/board.h"
+#include "tools/puzwriter.h"
+#include "platform/puzzledocument.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

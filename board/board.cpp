@@ -1,6 +1,6 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "boarddrawarea.h"
+#include "board/boarddrawarea.h"
 
 #include <QComboBox>
 #include <QMessageBox>

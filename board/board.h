@@ -1,8 +1,8 @@
 #pragma once
 
-#include "doclnk.h"
-#include "grid.h"
-#include "loaderror.h"
+#include "platform/doclnk.h"
+#include "puzzle/grid.h"
+#include "puzzle/loaderror.h"
 
 #include <QWidget>
 
@@ -16,17 +16,17 @@ class QScrollArea;
 class QTimer;
 
 // The puzzle widget: the word list above a scrolling grid. It owns the loaded puzzle
-// (the Grid base holds its data) and everything done with it.
-class Board : public QWidget, public Grid
+// (the private Grid base holds its data, so that the members keep their names) and is the
+// only way to change it: every change is repainted and saved by the rules.
+class Board : public QWidget, private Grid
 {
     Q_OBJECT
 public:
     explicit Board(QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags f = {});
     ~Board() override;
 
-    // Grid's width and height, not QWidget's.
-    using Grid::height;
-    using Grid::width;
+    // The loaded puzzle, to read.
+    const Grid &grid() const { return *this; }
 
     bool load(const DocLnk &link);
     bool loadPuz(const DocLnk &link);

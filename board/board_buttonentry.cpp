@@ -1,6 +1,6 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "buttondialog.h"
+#include "dialogs/buttondialog.h"
 
 #include <QComboBox>
 

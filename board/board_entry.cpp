@@ -1,6 +1,6 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "boarddrawarea.h"
+#include "board/boarddrawarea.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -49,8 +49,8 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
 
     // A point beside the grid counts as the nearest square on its edge.
     const QPoint pos = e->position().toPoint();
-    const int c = qBound(0, (pos.x() - offsetX) / cellSize, width - 1);
-    const int r = qBound(0, (pos.y() - offsetY) / cellSize, height - 1);
+    const int c = qBound(0, (pos.x() - offsetX) / cellSize, Grid::width - 1);
+    const int r = qBound(0, (pos.y() - offsetY) / cellSize, Grid::height - 1);
     const Cell &square = cell(c, r);
 
     if (press) {

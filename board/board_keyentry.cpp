@@ -1,6 +1,6 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "inputdialog.h"
+#include "dialogs/inputdialog.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

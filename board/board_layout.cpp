@@ -1,6 +1,6 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "boarddrawarea.h"
+#include "board/boarddrawarea.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,18 +31,18 @@ void Board::calcSize()
     const int W = available.width();
     const int H = available.height();
 
-    if (width <= 0 || height <= 0) {
+    if (Grid::width <= 0 || Grid::height <= 0) {
         // Nothing to fit after a failed load: an empty area the size of the view.
         cellSize = 20;
         offsetX = offsetY = 0;
         drawArea->resize(W, H);
     } else {
-        const int gw = width * 20 + 1;
-        const int gh = height * 20 + 1;
+        const int gw = Grid::width * 20 + 1;
+        const int gh = Grid::height * 20 + 1;
         if (gw < W && gh < H) {
-            cellSize = qMin((W - 1) / width, (H - 1) / height);
-            offsetX = (W - (width * cellSize + 1)) / 2;
-            offsetY = (H - (height * cellSize + 1)) / 2;
+            cellSize = qMin((W - 1) / Grid::width, (H - 1) / Grid::height);
+            offsetX = (W - (Grid::width * cellSize + 1)) / 2;
+            offsetY = (H - (Grid::height * cellSize + 1)) / 2;
             drawArea->resize(W, H);
         } else if (gw < W) {
             cellSize = 20;

@@ -1,6 +1,6 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "puzzlefile.h"
+#include "platform/puzzledocument.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "boarddrawarea.h"
+#include "board/boarddrawarea.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -9,12 +9,13 @@ void Board::requestRepaint(const QRect &exposed)
 {
     QPainter painter(drawArea);
 
-    const QRect grid(offsetX, offsetY, width * cellSize + 1, height * cellSize + 1);
+    const QRect grid(offsetX, offsetY, Grid::width * cellSize + 1, Grid::height * cellSize + 1);
     // The draw area is opaque: what lies beside the grid is painted here too.
-    const QRegion beside = QRegion(exposed) - (width > 0 && height > 0 ? grid : QRect());
+    const QRegion beside =
+        QRegion(exposed) - (Grid::width > 0 && Grid::height > 0 ? grid : QRect());
     for (const QRect &r : beside)
         painter.fillRect(r, drawArea->palette().window());
-    if (width <= 0 || height <= 0)
+    if (Grid::width <= 0 || Grid::height <= 0)
         return;
 
     const QColor white(255, 255, 255);
@@ -34,8 +35,8 @@ void Board::requestRepaint(const QRect &exposed)
     };
     const int c0 = firstIndex(exposed.left(), offsetX);
     const int r0 = firstIndex(exposed.top(), offsetY);
-    const int c1 = qMin(width - 1, qMax(-1, (exposed.right() - offsetX) / cellSize));
-    const int r1 = qMin(height - 1, qMax(-1, (exposed.bottom() - offsetY) / cellSize));
+    const int c1 = qMin(Grid::width - 1, qMax(-1, (exposed.right() - offsetX) / cellSize));
+    const int r1 = qMin(Grid::height - 1, qMax(-1, (exposed.bottom() - offsetY) / cellSize));
 
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {

@@ -1,8 +1,8 @@
-#include "board.h"
+#include "board/board.h"
 
-#include "config.h"
-#include "settingsfile.h"
-#include "savedgames.h"
+#include "platform/config.h"
+#include "puzzle/settingsfile.h"
+#include "puzzle/savedgames.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
-#include "boarddrawarea.h"
+#include "board/boarddrawarea.h"
 
-#include "board.h"
+#include "board/board.h"
 
 #include <QPaintEvent>
 

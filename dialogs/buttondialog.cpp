@@ -1,7 +1,7 @@
-#include "buttondialog.h"
+#include "dialogs/buttondialog.h"
 
-#include "buttonwidget.h"
-#include "entryframe.h"
+#include "dialogs/buttonwidget.h"
+#include "dialogs/entryframe.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "buttonwidget.h"
+#include "dialogs/buttonwidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "entryframe.h"
+#include "dialogs/entryframe.h"
 
-#include "resource.h"
+#include "platform/resource.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "inputdialog.h"
+#include "dialogs/inputdialog.h"
 
-#include "entryframe.h"
+#include "dialogs/entryframe.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // A progress string, as read from the settings file, applied to a loaded grid.
 // Input: one byte each for the width and height, one byte per square for the solution
 // grid ('.' blocked), then the progress string in UTF-8, as the settings file holds it.
-#include "gridcheck.h"
+#include "fuzz/gridcheck.h"
 
-#include "grid.h"
+#include "puzzle/grid.h"
 
 namespace {
 

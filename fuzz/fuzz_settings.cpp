@@ -1,12 +1,12 @@
 // The settings file: the preferences read through Config as the main window reads them,
 // and the saved progress restored and saved by a Board that has a puzzle loaded, as at
 // every opening and saving moment.
-#include "gridcheck.h"
+#include "fuzz/gridcheck.h"
 
-#include "board.h"
-#include "config.h"
-#include "savedgames.h"
-#include "settingsfile.h"
+#include "board/board.h"
+#include "platform/config.h"
+#include "puzzle/savedgames.h"
+#include "puzzle/settingsfile.h"
 
 #include <QApplication>
 #include <QDateTime>

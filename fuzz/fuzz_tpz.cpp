@@ -1,5 +1,5 @@
 // The .tpz reader on arbitrary bytes.
-#include "gridcheck.h"
+#include "fuzz/gridcheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,6 +1,6 @@
-#include "gridcheck.h"
+#include "fuzz/gridcheck.h"
 
-#include "grid.h"
+#include "puzzle/grid.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzlefile.h"
+#include "puzzle/readers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Writes the seed corpora: kvadrel-fuzz-seeds DIR fills DIR/<target>/ with small valid
 // and nearly valid inputs, so the fuzzers start from the formats' real shapes.
-#include "puzwriter.h"
+#include "tools/puzwriter.h"
 
 #include <QByteArray>
 #include <QDir>

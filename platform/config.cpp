@@ -1,6 +1,6 @@
-#include "config.h"
+#include "platform/config.h"
 
-#include "inifile.h"
+#include "platform/inifile.h"
 
 #include <QFileDevice>
 #include <QStandardPaths>

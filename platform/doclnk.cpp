@@ -1,4 +1,4 @@
-#include "doclnk.h"
+#include "platform/doclnk.h"
 
 #include <QFileInfo>
 

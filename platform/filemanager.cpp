@@ -1,6 +1,6 @@
-#include "filemanager.h"
+#include "platform/filemanager.h"
 
-#include "doclnk.h"
+#include "platform/doclnk.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "fileselector.h"
+#include "platform/fileselector.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doclnk.h"
+#include "platform/doclnk.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "qpeapplication.h"
+#include "platform/qpeapplication.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "qpemenubar.h"
+#include "platform/qpemenubar.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "signalquit.h"
+#include "platform/signalquit.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -3,11 +3,11 @@
 // Shared by the letter entry tests: a shown board with a small puzzle, real mouse events on
 // its squares, a paint counter and a driver for the modal dialogs the entry opens.
 
-#include "board.h"
-#include "boarddrawarea.h"
-#include "boardprobe.h"
-#include "fixtures.h"
-#include "paintcounter.h"
+#include "board/board.h"
+#include "board/boarddrawarea.h"
+#include "support/boardprobe.h"
+#include "support/fixtures.h"
+#include "support/paintcounter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,8 +45,8 @@ public:
     QTimer *timer() { return BoardProbe::timer(board); }
     int current() { return wordList()->currentIndex(); }
     void setCurrent(int word) { wordList()->setCurrentIndex(word); }
-    QChar entry(int c, int r) const { return board.cell(c, r).entry; }
-    void setEntry(int c, int r, QChar ch) { board.cell(c, r).entry = ch; }
+    QChar entry(int c, int r) const { return board.grid().cell(c, r).entry; }
+    void setEntry(int c, int r, QChar ch) { BoardProbe::puzzle(board).cell(c, r).entry = ch; }
 
     // A point of square (c, r): its centre, moved by (dx, dy) pixels.
     QPoint at(int c, int r, int dx = 0, int dy = 0)

@@ -1,11 +1,11 @@
-#include "board.h"
-#include "boardfixture.h"
-#include "boardprobe.h"
-#include "boarddrawarea.h"
-#include "config.h"
-#include "fixtures.h"
-#include "modal.h"
-#include "paintcounter.h"
+#include "board/board.h"
+#include "support/boardfixture.h"
+#include "support/boardprobe.h"
+#include "board/boarddrawarea.h"
+#include "platform/config.h"
+#include "support/fixtures.h"
+#include "support/modal.h"
+#include "support/paintcounter.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -41,7 +41,7 @@ QByteArray settingsFile()
 QString entries(const Board &board)
 {
     QString text;
-    for (const Cell &c : board.cells)
+    for (const Cell &c : board.grid().cells)
         text += c.entry;
     return text;
 }
@@ -98,7 +98,7 @@ void TestCommands::solveAndResetSave()
         ShownBoard shown;
         Board &board = shown.board;
         QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
-        board.cell(0, 0).entry = u'X';
+        BoardProbe::puzzle(board).cell(0, 0).entry = u'X';
         BoardProbe::wordList(board)->setCurrentIndex(2);
         PaintCounter paints(BoardProbe::drawArea(board));
 
@@ -122,7 +122,7 @@ void TestCommands::solveAndResetSave()
         QCOMPARE(entries(board), QStringLiteral("    "));
         QCOMPARE(savedState(), QStringLiteral("cmd=....,3"));
         // The Board saves once more when it goes.
-        board.cell(1, 1).entry = u'Z';
+        BoardProbe::puzzle(board).cell(1, 1).entry = u'Z';
     }
     ShownBoard shown;
     QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
@@ -182,9 +182,9 @@ void TestCommands::hintOnSolvedGrid()
     QCOMPARE(paints.count, 0);
 
     // While a hint is on, a solved grid gets the message and the hint runs on.
-    board.cell(0, 0).entry = u' ';
+    BoardProbe::puzzle(board).cell(0, 0).entry = u' ';
     board.hint();
-    board.cell(0, 0).entry = u'A';
+    BoardProbe::puzzle(board).cell(0, 0).entry = u'A';
     seen = runAnsweringModal([&] { board.hint(); });
     QVERIFY(seen.seen);
     QVERIFY(BoardProbe::hintShown(board));
@@ -199,7 +199,7 @@ void TestCommands::aboutShowsInfoAsPlainText()
     Board &board = shown.board;
     QVERIFY(board.load(
         DocLnk(writeFixture(shown.dir, QStringLiteral("about me.puz"), writePuz(source)))));
-    QVERIFY(board.info.startsWith(source.title));
+    QVERIFY(board.grid().info.startsWith(source.title));
     const QByteArray before = settingsFile();
     PaintCounter paints(BoardProbe::drawArea(board));
 
@@ -212,7 +212,7 @@ void TestCommands::aboutShowsInfoAsPlainText()
                                              });
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QStringLiteral("About about me"));
-    QCOMPARE(seen.text, board.info);
+    QCOMPARE(seen.text, board.grid().info);
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(paints.count, 0);

@@ -1,6 +1,6 @@
 #include "entrysupport.h"
 
-#include "inputdialog.h"
+#include "dialogs/inputdialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -354,7 +354,7 @@ void TestEntry::puzzleWithoutWords()
 {
     PlayBoard b;
     QVERIFY(b.load({"A.", ".B"}));
-    QCOMPARE(b.board.numWords, 0);
+    QCOMPARE(b.board.grid().numWords, 0);
     ModalDriver driver;
     for (int method : {0, 1, 2}) {
         b.board.setInputMethod(method);
@@ -434,7 +434,7 @@ void TestEntry::pressSquareGoneAfterLoad()
     QVERIFY(b.load({"AB"}, QStringLiteral("small")));
     b.board.timeout();
     QVERIFY(!b.timer()->isActive());
-    QCOMPARE(b.board.getText(0), QStringLiteral("  "));
+    QCOMPARE(b.board.grid().getText(0), QStringLiteral("  "));
 }
 
 QTEST_MAIN(TestEntry)

@@ -1,5 +1,5 @@
-#include "fileselector.h"
-#include "fixtures.h"
+#include "platform/fileselector.h"
+#include "support/fixtures.h"
 
 #include <QDir>
 #include <QListWidget>

@@ -1,5 +1,5 @@
-#include "fixtures.h"
-#include "grid.h"
+#include "support/fixtures.h"
+#include "puzzle/grid.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // Files that are too large, are not files, or once broke the program (the fuzzers'
 // findings, kept as fixtures in tests/data/hostile/).
-#include "board.h"
-#include "boardprobe.h"
-#include "filemanager.h"
-#include "fixtures.h"
-#include "modal.h"
+#include "board/board.h"
+#include "support/boardprobe.h"
+#include "platform/filemanager.h"
+#include "support/fixtures.h"
+#include "support/modal.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -102,7 +102,7 @@ void TestHostile::refusedByBoard()
     QVERIFY(!loaded);
     QCOMPARE(seen.text, QStringLiteral("Could not load puzzle\nbig"));
     QVERIFY(!board.isLoaded());
-    QCOMPARE(board.width, 0);
+    QCOMPARE(board.grid().width, 0);
 }
 
 void TestHostile::oversizedRefusedByInspect()
@@ -125,13 +125,13 @@ void TestHostile::commaInGridKeepsProgress()
     {
         Board board;
         QVERIFY(board.load(link));
-        QCOMPARE(board.cell(1, 0).solution, QChar(u','));
+        QCOMPARE(board.grid().cell(1, 0).solution, QChar(u','));
         BoardProbe::wordList(board)->setCurrentIndex(2);
         board.solve();
     }
     Board board;
     QVERIFY(board.load(link));
-    QVERIFY(board.solvedPuzzle());
+    QVERIFY(board.grid().solvedPuzzle());
     QCOMPARE(BoardProbe::wordList(board)->currentIndex(), 2);
     QCOMPARE(board.getState(), QStringLiteral("A,BC.D,2"));
 }

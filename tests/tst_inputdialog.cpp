@@ -1,7 +1,7 @@
 #include "entrysupport.h"
 
-#include "inputdialog.h"
-#include "resource.h"
+#include "dialogs/inputdialog.h"
+#include "platform/resource.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -251,7 +251,7 @@ void TestInputDialog::wordEntry()
 
     PlayBoard b;
     QVERIFY(b.load({"CAKE"}));
-    b.board.setText(0, start);
+    BoardProbe::puzzle(b.board).setText(0, start);
 
     ModalDriver driver;
     driver.expect([&](QWidget *w) {
@@ -278,7 +278,7 @@ void TestInputDialog::wordEntry()
     QVERIFY(driver.allHandled());
     QVERIFY(driver.unexpected.isEmpty());
     QCOMPARE(announced, solved);
-    QCOMPARE(b.board.getText(0), after);
+    QCOMPARE(b.board.grid().getText(0), after);
     QVERIFY(paints.count > 0);
 }
 
@@ -297,9 +297,9 @@ void TestInputDialog::acrossAndDownWords()
     });
     b.longClick(b.at(0, 1), b.at(0, 1));
     QVERIFY(driver.allHandled());
-    QCOMPARE(b.board.getText(1), QStringLiteral("CAB"));
-    QCOMPARE(b.board.getText(0), QStringLiteral("C  "));
-    QCOMPARE(b.board.getText(3), QStringLiteral("B  "));
+    QCOMPARE(b.board.grid().getText(1), QStringLiteral("CAB"));
+    QCOMPARE(b.board.grid().getText(0), QStringLiteral("C  "));
+    QCOMPARE(b.board.grid().getText(3), QStringLiteral("B  "));
 }
 
 QTEST_MAIN(TestInputDialog)

@@ -1,5 +1,5 @@
-#include "fixtures.h"
-#include "puzwriter.h"
+#include "support/fixtures.h"
+#include "tools/puzwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "entrysupport.h"
 
-#include "buttondialog.h"
-#include "buttonwidget.h"
+#include "dialogs/buttondialog.h"
+#include "dialogs/buttonwidget.h"
 
 #include <QImage>
 #include <QLabel>
@@ -226,7 +226,7 @@ void TestKeypad::completingLetterAnnounces()
 {
     PlayBoard b;
     QVERIFY(b.load({"CATS"}, QStringLiteral("feline")));
-    b.board.setText(0, QStringLiteral("CA S"));
+    BoardProbe::puzzle(b.board).setText(0, QStringLiteral("CA S"));
 
     ModalDriver driver;
     PaintCounter paints(b.area());
@@ -252,7 +252,7 @@ void TestKeypad::completingLetterAnnounces()
     QVERIFY(driver.allHandled());
     QCOMPARE(message, QStringLiteral("You solved the puzzle\nfeline"));
     QCOMPARE(buttons, 1);
-    QVERIFY(b.board.solvedPuzzle());
+    QVERIFY(b.board.grid().solvedPuzzle());
 }
 
 QTEST_MAIN(TestKeypad)

@@ -1,8 +1,8 @@
-#include "boardfixture.h"
-#include "boardprobe.h"
-#include "boarddrawarea.h"
-#include "fixtures.h"
-#include "paintcounter.h"
+#include "support/boardfixture.h"
+#include "support/boardprobe.h"
+#include "board/boarddrawarea.h"
+#include "support/fixtures.h"
+#include "support/paintcounter.h"
 
 #include <QComboBox>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
-#include "board.h"
-#include "boardprobe.h"
-#include "fixtures.h"
-#include "modal.h"
+#include "board/board.h"
+#include "support/boardprobe.h"
+#include "support/fixtures.h"
+#include "support/modal.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -90,8 +90,8 @@ void TestLoading::failedLoadEmptiesBoard()
     QCOMPARE(seen.text, QStringLiteral("Could not load puzzle\nmissing"));
     QCOMPARE(seen.buttons.size(), 1);
     QVERIFY(!board.isLoaded());
-    QCOMPARE(board.width, 0);
-    QCOMPARE(board.numWords, 0);
+    QCOMPARE(board.grid().width, 0);
+    QCOMPARE(board.grid().numWords, 0);
     QCOMPARE(BoardProbe::wordList(board)->count(), 0);
 }
 

@@ -1,9 +1,9 @@
-#include "board.h"
-#include "fileselector.h"
-#include "fixtures.h"
-#include "kvadrel.h"
-#include "modal.h"
-#include "startup.h"
+#include "board/board.h"
+#include "platform/fileselector.h"
+#include "support/fixtures.h"
+#include "app/kvadrel.h"
+#include "support/modal.h"
+#include "app/startup.h"
 
 #include <QAction>
 #include <QMenu>
@@ -180,7 +180,7 @@ void TestMainWindow::failedLoadAfterSuccess()
     QCOMPARE(seen.format, Qt::PlainText);
     QVERIFY(w.boardView());
     QVERIFY(!w.board->isLoaded());
-    QCOMPARE(w.board->width, 0);
+    QCOMPARE(w.board->grid().width, 0);
     // The window keeps the earlier puzzle's caption for the way back.
     w.triggerGameEntry(QStringLiteral("Select puzzle"));
     emit w.selector->closeMe();

@@ -1,7 +1,7 @@
-#include "boarddrawarea.h"
-#include "boardfixture.h"
-#include "boardprobe.h"
-#include "fixtures.h"
+#include "board/boarddrawarea.h"
+#include "support/boardfixture.h"
+#include "support/boardprobe.h"
+#include "support/fixtures.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -112,7 +112,7 @@ void TestPainting::letters()
     QVERIFY(shown.loadRows(rows));
     Board &b = shown.board;
     QVERIFY(!hasColour(grab(b), inside(b, 1, 1), black)); // empty: fill and outline only
-    b.cell(1, 1).entry = u'R';
+    BoardProbe::puzzle(b).cell(1, 1).entry = u'R';
     b.makeWordVisible(0);
     const QImage image = grab(b);
     QVERIFY(hasColour(image, inside(b, 1, 1), black));
@@ -124,8 +124,8 @@ void TestPainting::hintLetters()
     ShownBoard shown(QSize(600, 600));
     QVERIFY(shown.loadRows(rows));
     Board &b = shown.board;
-    b.cell(0, 0).entry = u'C'; // right
-    b.cell(1, 0).entry = u'X'; // wrong
+    BoardProbe::puzzle(b).cell(0, 0).entry = u'C'; // right
+    BoardProbe::puzzle(b).cell(1, 0).entry = u'X'; // wrong
     BoardProbe::hintShown(b) = true;
     b.makeWordVisible(0);
     QImage image = grab(b);
@@ -151,7 +151,7 @@ void TestPainting::fontFollowsCellSize()
         if (!shown.loadRows({"II"}))
             return -1;
         Board &b = shown.board;
-        b.cell(0, 0).entry = u'I';
+        BoardProbe::puzzle(b).cell(0, 0).entry = u'I';
         b.makeWordVisible(0);
         const QImage image = grab(b);
         const QRect r = inside(b, 0, 0);
@@ -177,8 +177,8 @@ void TestPainting::partialPaintIsIdentical()
     ShownBoard shown(QSize(600, 600));
     QVERIFY(shown.loadRows({"CATS", "A..O", "REDS"}));
     Board &b = shown.board;
-    b.cell(0, 0).entry = u'C';
-    b.cell(3, 2).entry = u'S';
+    BoardProbe::puzzle(b).cell(0, 0).entry = u'C';
+    BoardProbe::puzzle(b).cell(3, 2).entry = u'S';
     BoardDrawArea *area = BoardProbe::drawArea(b);
     const QImage full = area->grab().toImage();
 

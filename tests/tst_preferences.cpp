@@ -1,9 +1,9 @@
-#include "board.h"
-#include "boardprobe.h"
-#include "config.h"
-#include "fixtures.h"
-#include "inifile.h"
-#include "kvadrel.h"
+#include "board/board.h"
+#include "support/boardprobe.h"
+#include "platform/config.h"
+#include "support/fixtures.h"
+#include "platform/inifile.h"
+#include "app/kvadrel.h"
 
 #include <QAction>
 #include <QFile>

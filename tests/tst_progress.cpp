@@ -1,6 +1,6 @@
-#include "board.h"
-#include "boardprobe.h"
-#include "fixtures.h"
+#include "board/board.h"
+#include "support/boardprobe.h"
+#include "support/fixtures.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -27,7 +27,7 @@ namespace {
 QString entries(const Board &board)
 {
     QString text;
-    for (const Cell &c : board.cells)
+    for (const Cell &c : board.grid().cells)
         text += c.entry;
     return text;
 }
@@ -47,9 +47,9 @@ void TestProgress::roundTrip()
     Board board;
     QVERIFY(load(board, rows));
     QCOMPARE(BoardProbe::wordList(board)->count(), 4);
-    board.cell(0, 0).entry = u'K';
-    board.cell(2, 0).entry = u'T';
-    board.cell(1, 1).entry = u'A';
+    BoardProbe::puzzle(board).cell(0, 0).entry = u'K';
+    BoardProbe::puzzle(board).cell(2, 0).entry = u'T';
+    BoardProbe::puzzle(board).cell(1, 1).entry = u'A';
     BoardProbe::wordList(board)->setCurrentIndex(3);
     const QString state = board.getState();
     QCOMPARE(state, QStringLiteral("K.T.A.,3"));
@@ -114,7 +114,7 @@ void TestProgress::setState()
     QFETCH(int, word);
     Board board;
     QVERIFY(load(board, rows));
-    for (Cell &c : board.cells)
+    for (Cell &c : BoardProbe::puzzle(board).cells)
         c.entry = u'Q';
     BoardProbe::wordList(board)->setCurrentIndex(1);
 

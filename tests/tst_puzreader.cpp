@@ -1,7 +1,7 @@
-#include "fixtures.h"
-#include "grid.h"
-#include "puzzlefile.h"
-#include "puzwriter.h"
+#include "support/fixtures.h"
+#include "puzzle/grid.h"
+#include "puzzle/readers.h"
+#include "tools/puzwriter.h"
 
 #include <QTest>
 

@@ -56,7 +56,7 @@ void TestRotation::step()
     PaintCounter paints(b.area());
     b.board.requestRotateEntry(1, 0, delta);
     QCOMPARE(b.entry(1, 0), after);
-    QCOMPARE(b.board.getText(0).remove(1, 1), QStringLiteral("   "));
+    QCOMPARE(b.board.grid().getText(0).remove(1, 1), QStringLiteral("   "));
     QVERIFY(paints.count > 0);
 }
 
@@ -154,7 +154,7 @@ void TestRotation::blockedSquareNeverRotates()
     QVERIFY(!b.timer()->isActive());
     QCOMPARE(b.entry(1, 1), QChar(u' '));
     b.release(b.at(1, 1));
-    QCOMPARE(b.board.progressString(0), QStringLiteral(".........,0"));
+    QCOMPARE(b.board.grid().progressString(0), QStringLiteral(".........,0"));
 }
 
 void TestRotation::completingGridShowsNoMessage()
@@ -167,7 +167,7 @@ void TestRotation::completingGridShowsNoMessage()
     b.press(b.at(1, 0));
     b.board.timeout();
     b.board.timeout();
-    QVERIFY(b.board.solvedPuzzle());
+    QVERIFY(b.board.grid().solvedPuzzle());
     b.release(b.at(1, 0));
     QCoreApplication::processEvents();
     QVERIFY(driver.unexpected.isEmpty());

@@ -1,8 +1,8 @@
-#include "board.h"
-#include "boardprobe.h"
-#include "config.h"
-#include "fixtures.h"
-#include "inifile.h"
+#include "board/board.h"
+#include "support/boardprobe.h"
+#include "platform/config.h"
+#include "support/fixtures.h"
+#include "platform/inifile.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -114,7 +114,7 @@ void TestSavedGames::save()
     {
         Board board;
         QVERIFY(load(board, current));
-        for (Cell &c : board.cells)
+        for (Cell &c : BoardProbe::puzzle(board).cells)
             c.entry = u'N';
         BoardProbe::wordList(board)->setCurrentIndex(1);
         QCOMPARE(board.getState(), newProgress);

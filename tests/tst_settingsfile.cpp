@@ -1,9 +1,9 @@
-#include "board.h"
-#include "config.h"
-#include "fixtures.h"
-#include "inifile.h"
-#include "kvadrel.h"
-#include "modal.h"
+#include "board/board.h"
+#include "platform/config.h"
+#include "support/fixtures.h"
+#include "platform/inifile.h"
+#include "app/kvadrel.h"
+#include "support/modal.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "fixtures.h"
-#include "inifile.h"
-#include "signalquit.h"
+#include "support/fixtures.h"
+#include "platform/inifile.h"
+#include "platform/signalquit.h"
 
 #include <QDir>
 #include <QFile>

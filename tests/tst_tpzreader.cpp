@@ -1,8 +1,8 @@
-#include "board.h"
-#include "boardprobe.h"
-#include "fixtures.h"
-#include "grid.h"
-#include "puzzlefile.h"
+#include "board/board.h"
+#include "support/boardprobe.h"
+#include "support/fixtures.h"
+#include "puzzle/grid.h"
+#include "puzzle/readers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -417,8 +417,8 @@ void TestTpzReader::boardListsClues()
     QCOMPARE(wordList->itemText(0), QStringLiteral("1: Rodent"));
     QCOMPARE(wordList->itemText(1), QStringLiteral("2: Not good"));
     QCOMPARE(wordList->currentIndex(), 0);
-    QCOMPARE(board.width, 3);
-    QCOMPARE(board.cell(1, 1).solution, QChar(u'A'));
+    QCOMPARE(board.grid().width, 3);
+    QCOMPARE(board.grid().cell(1, 1).solution, QChar(u'A'));
 }
 
 void TestTpzReader::boardShowsRefusal()
@@ -447,7 +447,7 @@ void TestTpzReader::boardShowsRefusal()
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, 1);
     QVERIFY(!board.isLoaded());
-    QCOMPARE(board.numWords, 0);
+    QCOMPARE(board.grid().numWords, 0);
     QCOMPARE(BoardProbe::wordList(board)->count(), 0);
 }
 

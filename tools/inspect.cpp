@@ -1,7 +1,7 @@
 // kvadrel-inspect FILE: prints the puzzle as the Board reads it, as JSON.
-#include "doclnk.h"
-#include "grid.h"
-#include "puzzlefile.h"
+#include "platform/doclnk.h"
+#include "puzzle/grid.h"
+#include "platform/puzzledocument.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

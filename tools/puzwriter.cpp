@@ -1,4 +1,4 @@
-#include "puzwriter.h"
+#include "tools/puzwriter.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "boardfixture.h"
+#include "support/boardfixture.h"
 
-#include "boardprobe.h"
-#include "fixtures.h"
+#include "support/boardprobe.h"
+#include "support/fixtures.h"
 
 #include <QComboBox>
 #include <QScrollArea>

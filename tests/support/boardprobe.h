@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board.h"
+#include "board/board.h"
 
 class QComboBox;
 class QScrollArea;
@@ -9,6 +9,7 @@ class QTimer;
 // The tests' window onto the Board's widget state.
 struct BoardProbe
 {
+    static Grid &puzzle(Board &b) { return b; }
     static BoardDrawArea *drawArea(Board &b) { return b.drawArea; }
     static QScrollArea *scrollView(Board &b) { return b.scrollView; }
     static QComboBox *wordList(Board &b) { return b.wordList; }

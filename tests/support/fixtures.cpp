@@ -1,9 +1,9 @@
-#include "fixtures.h"
+#include "support/fixtures.h"
 
-#include "config.h"
-#include "settingsfile.h"
-#include "grid.h"
-#include "puzzlefile.h"
+#include "platform/config.h"
+#include "puzzle/settingsfile.h"
+#include "puzzle/grid.h"
+#include "puzzle/readers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzwriter.h"
+#include "tools/puzwriter.h"
 
 #include <QByteArray>
 #include <QString>

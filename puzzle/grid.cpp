@@ -1,4 +1,4 @@
-#include "grid.h"
+#include "puzzle/grid.h"
 
 #include <algorithm>
 #include <limits>

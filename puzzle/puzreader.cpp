@@ -1,6 +1,6 @@
-#include "puzzlefile.h"
+#include "puzzle/readers.h"
 
-#include "grid.h"
+#include "puzzle/grid.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,6 @@
-#include "puzzlefile.h"
+#include "puzzle/readers.h"
 
-#include "doclnk.h"
-#include "filemanager.h"
-#include "grid.h"
+#include "puzzle/grid.h"
 
 PuzzleReader readerFor(const QString &path)
 {
@@ -14,12 +12,9 @@ PuzzleReader readerFor(const QString &path)
     return nullptr;
 }
 
-LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid)
+LoadError readPuzzle(const QByteArray &data, PuzzleReader reader, Grid &grid)
 {
     grid.clearGrid();
-    QByteArray data;
-    if (!FileManager::loadFile(doc, data))
-        return LoadError::Unreadable;
     const LoadError error = reader(data, grid);
     if (error != LoadError::None)
         grid.clearGrid();

@@ -1,4 +1,4 @@
-#include "savedgames.h"
+#include "puzzle/savedgames.h"
 
 QList<SavedGame> storeAfterSave(const QList<SavedGame> &previous, const SavedGame &current)
 {

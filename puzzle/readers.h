@@ -1,11 +1,10 @@
 #pragma once
 
-#include "loaderror.h"
+#include "puzzle/loaderror.h"
 
 #include <QByteArray>
 #include <QString>
 
-class DocLnk;
 struct Grid;
 
 // A reader turns a file's bytes into a grid, or says what is wrong with them.
@@ -18,5 +17,5 @@ LoadError readTpz(const QByteArray &data, Grid &grid);
 // case-sensitive); null for any other path.
 PuzzleReader readerFor(const QString &path);
 
-// Reads the document's file with the given reader. On any error the grid is left empty.
-LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid);
+// Runs the reader over a file's bytes; on any error the grid is left empty.
+LoadError readPuzzle(const QByteArray &data, PuzzleReader reader, Grid &grid);

@@ -1,4 +1,4 @@
-#include "loaderror.h"
+#include "puzzle/loaderror.h"
 
 #include <QCoreApplication>
 

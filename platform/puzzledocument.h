@@ -1,0 +1,8 @@
+#pragma once
+
+#include "puzzle/readers.h"
+
+class DocLnk;
+
+// Reads the document's file with the given reader. On any error the grid is left empty.
+LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid);
