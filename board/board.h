@@ -3,6 +3,7 @@
 #include "platform/doclnk.h"
 #include "puzzle/grid.h"
 #include "puzzle/loaderror.h"
+#include "puzzle/rotation.h"
 
 #include <QWidget>
 
@@ -96,5 +97,5 @@ private:
     int pressX = 0;
     int pressY = 0;
     int pressDelta = 0;
-    int repeatCount = 0;
+    RotationRepeat rotationRepeat;
 };

@@ -1,5 +1,7 @@
 #include "board/board.h"
 
+#include "puzzle/gridcommands.h"
+
 #include <QMessageBox>
 #include <QTimer>
 
@@ -7,8 +9,7 @@ void Board::reset()
 {
     if (!doc)
         return;
-    for (Cell &c : cells)
-        c.entry = u' ';
+    resetEntries(*this);
     repaintGrid();
     writeConfig();
 }
@@ -17,8 +18,7 @@ void Board::solve()
 {
     if (!doc)
         return;
-    for (Cell &c : cells)
-        c.entry = c.solution;
+    solveEntries(*this);
     repaintGrid();
     writeConfig();
 }

@@ -1,41 +1,12 @@
 #include "board/board.h"
 
 #include "board/boarddrawarea.h"
+#include "puzzle/wordchoice.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
-
-namespace {
-
-// The word a long click makes current on the square, or -1 to leave the current word.
-int selectedWord(const Cell &square, int current)
-{
-    const int A = square.acrossIndex;
-    const int D = square.downIndex;
-    if (A >= 0 && D >= 0)
-        return current == A || current == D ? -1 : A;
-    return A >= 0 ? A : D;
-}
-
-// The word a short click makes current: repeated clicks on a crossing alternate.
-int toggledWord(const Cell &square, int current)
-{
-    const int A = square.acrossIndex;
-    const int D = square.downIndex;
-    if (A >= 0 && D >= 0)
-        return current == A ? D : A;
-    return A >= 0 ? A : D;
-}
-
-bool runsThrough(const Cell &square, int current, int numWords)
-{
-    return current >= 0 && current < numWords &&
-           (square.acrossIndex == current || square.downIndex == current);
-}
-
-} // namespace
 
 void Board::requestMouseEntry(QMouseEvent *e, bool press)
 {
@@ -56,9 +27,9 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
     if (press) {
         pressX = c;
         pressY = r;
-        repeatCount = 0;
         longClicked = false;
         pressDelta = pos.y() - (offsetY + r * cellSize + cellSize / 2);
+        rotationRepeat.restart();
         timer->start(longClickTimeout);
         return;
     }

@@ -116,7 +116,6 @@ void TestEntry::press()
     PlayBoard b;
     QVERIFY(b.load(crossRows));
     b.board.setLongClickTimeout(timeout);
-    BoardProbe::repeatCount(b.board) = 4;
     BoardProbe::longClicked(b.board) = true;
     PaintCounter paints(b.area());
     b.press(b.at(2, 1, 3, dy));
@@ -124,7 +123,6 @@ void TestEntry::press()
     QCOMPARE(BoardProbe::pressX(b.board), 2);
     QCOMPARE(BoardProbe::pressY(b.board), 1);
     QCOMPARE(BoardProbe::pressDelta(b.board), dy);
-    QCOMPARE(BoardProbe::repeatCount(b.board), 0);
     QVERIFY(!BoardProbe::longClicked(b.board));
     QVERIFY(b.timer()->isActive());
     QVERIFY(b.timer()->isSingleShot());

@@ -127,7 +127,6 @@ void TestRotation::wholeCycle()
     for (int step = 1; step <= 30; ++step) {
         b.board.timeout();
         QCOMPARE(b.entry(3, 0), cycle.at((first + step) % 27));
-        QCOMPARE(BoardProbe::repeatCount(b.board), qMin(step, 10));
         QVERIFY(b.timer()->isActive());
         QCOMPARE(b.timer()->interval(), gaps.at(qMin(step, 10) - 1));
         if (step == 27)
@@ -139,7 +138,6 @@ void TestRotation::wholeCycle()
 
     // The next press starts the schedule again.
     b.press(b.at(3, 0));
-    QCOMPARE(BoardProbe::repeatCount(b.board), 0);
     b.board.timeout();
     QCOMPARE(b.timer()->interval(), gaps.at(0));
 }

@@ -26,5 +26,4 @@ struct BoardProbe
     static int &pressX(Board &b) { return b.pressX; }
     static int &pressY(Board &b) { return b.pressY; }
     static int &pressDelta(Board &b) { return b.pressDelta; }
-    static int &repeatCount(Board &b) { return b.repeatCount; }
 };

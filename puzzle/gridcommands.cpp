@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "puzzle/gridcommands.h"
+
+#include "puzzle/grid.h"
+
+void resetEntries(Grid &grid)
+{
+    for (Cell &c : grid.cells)
+        c.entry = u' ';
+}
+
+void solveEntries(Grid &grid)
+{
+    for (Cell &c : grid.cells)
+        c.entry = c.solution;
+}
