@@ -3,6 +3,7 @@
 #include "board/boarddrawarea.h"
 #include "support/fixtures.h"
 #include "support/paintcounter.h"
+#include "puzzle/layout.h"
 
 #include <QComboBox>
 #include <QScrollArea>
@@ -33,6 +34,10 @@ private slots:
     void hiddenResizeKeepsGeometry();
     void activatedWithoutPuzzle();
     void loadWhileShownFitsAtOnce();
+    void barsAsTheFitSays_data();
+    void barsAsTheFitSays();
+    void shrinkKeepsWordInView_data();
+    void shrinkKeepsWordInView();
 };
 
 void TestLayout::fitting_data()
@@ -190,6 +195,108 @@ void TestLayout::loadWhileShownFitsAtOnce()
     QVERIFY(shown.board.load(DocLnk(path)));
     QCOMPARE(BoardProbe::cellSize(shown.board), 21);
     QCOMPARE(BoardProbe::drawArea(shown.board)->size(), QSize(240, 260));
+}
+
+void TestLayout::barsAsTheFitSays_data()
+{
+    QTest::addColumn<QSize>("grid");
+    QTest::addColumn<QList<QSize>>("views"); // the scroll view's sizes, one after the other
+
+    const QList<QSize> sizes{QSize(240, 260), QSize(500, 500), QSize(240, 260), QSize(150, 400),
+                             QSize(400, 150), QSize(230, 200), QSize(301, 301), QSize(200, 200),
+                             QSize(221, 301), QSize(301, 221), QSize(480, 500)};
+    QTest::newRow("15x15") << QSize(15, 15) << sizes;
+    QTest::newRow("11x15") << QSize(11, 15) << sizes;
+    QTest::newRow("15x11") << QSize(15, 11) << sizes;
+    QTest::newRow("8x8") << QSize(8, 8) << sizes;
+}
+
+void TestLayout::barsAsTheFitSays()
+{
+    QFETCH(QSize, grid);
+    QFETCH(QList<QSize>, views);
+    ShownBoard shown(views.first());
+    QVERIFY(shown.loadRows(openRows(grid.width(), grid.height())));
+    Board &b = shown.board;
+    QScrollArea *view = BoardProbe::scrollView(b);
+    const QSize bars(view->verticalScrollBar()->sizeHint().width(),
+                     view->horizontalScrollBar()->sizeHint().height());
+    for (const QSize &size : views) {
+        view->setFixedSize(size);
+        shown.refit();
+        QCoreApplication::processEvents();
+        const GridFit fit = fitGrid(grid.width(), grid.height(), size, bars);
+        QCOMPARE(view->viewport()->size(), fit.visible);
+        QCOMPARE(BoardProbe::drawArea(b)->size(), fit.drawArea);
+        QCOMPARE(BoardProbe::offsetX(b), fit.offsetX);
+        QCOMPARE(BoardProbe::offsetY(b), fit.offsetY);
+        QCOMPARE(view->horizontalScrollBar()->isVisible(),
+                 fit.drawArea.width() > fit.visible.width());
+        QCOMPARE(view->verticalScrollBar()->isVisible(),
+                 fit.drawArea.height() > fit.visible.height());
+    }
+}
+
+void TestLayout::shrinkKeepsWordInView_data()
+{
+    QTest::addColumn<QSize>("before"); // the board's size
+    QTest::addColumn<QSize>("after");
+    QTest::addColumn<QPoint>("end"); // the current word ends on this square
+
+    // Shrinks that bring up both scroll bars at once, and one that brings up one bar.
+    QTest::newRow("480x640 to 250x300, bottom right")
+        << QSize(480, 640) << QSize(250, 300) << QPoint(14, 14);
+    QTest::newRow("480x640 to 200x200, bottom right")
+        << QSize(480, 640) << QSize(200, 200) << QPoint(14, 14);
+    QTest::newRow("480x640 to 250x300, right edge")
+        << QSize(480, 640) << QSize(250, 300) << QPoint(14, 6);
+    QTest::newRow("480x640 to 480x200, bottom")
+        << QSize(480, 640) << QSize(480, 200) << QPoint(14, 14);
+}
+
+void TestLayout::shrinkKeepsWordInView()
+{
+    QFETCH(QSize, before);
+    QFETCH(QSize, after);
+    QFETCH(QPoint, end);
+
+    Board b;
+    b.resize(before);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(b.load(DocLnk(QStringLiteral(KVADREL_SOURCE_DIR "/puzzles/classic.puz"))));
+    int word = -1;
+    for (int w = 0; w < b.grid().numWords && word < 0; ++w) {
+        const Word &candidate = b.grid().words.at(w);
+        const int length = int(candidate.answer.size()) - 1;
+        const QPoint last(candidate.x + (candidate.across ? length : 0),
+                          candidate.y + (candidate.across ? 0 : length));
+        if (candidate.across && last == end)
+            word = w;
+    }
+    QVERIFY(word >= 0);
+    BoardProbe::wordList(b)->setCurrentIndex(word);
+    b.activated(word);
+
+    b.resize(after);
+    QCoreApplication::processEvents();
+    QScrollArea *view = BoardProbe::scrollView(b);
+    QCOMPARE(BoardProbe::cellSize(b), 20);
+    const QRect visible(
+        QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()),
+        view->viewport()->size());
+    const QRect rect =
+        wordRect(b.grid().words.at(word), 20, BoardProbe::offsetX(b), BoardProbe::offsetY(b));
+    QVERIFY2(visible.contains(rect),
+             qPrintable(QStringLiteral("word %1,%2 %3x%4 out of view %5,%6 %7x%8")
+                            .arg(rect.x())
+                            .arg(rect.y())
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(visible.x())
+                            .arg(visible.y())
+                            .arg(visible.width())
+                            .arg(visible.height())));
 }
 
 QTEST_MAIN(TestLayout)
