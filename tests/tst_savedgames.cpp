@@ -1,13 +1,15 @@
 #include "board/board.h"
-#include "support/boardprobe.h"
 #include "platform/config.h"
 #include "support/fixtures.h"
 #include "platform/inifile.h"
+#include "support/modal.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The ten-slot store of saved progress, over real settings files. A slot is written in
 // the tables as "name:state"; "-" stands for a slot with no keys at all.
@@ -20,6 +22,8 @@ private slots:
     void save();
     void restore_data();
     void restore();
+    void slotOfLoadedPuzzle_data();
+    void slotOfLoadedPuzzle();
 
 private:
     bool load(Board &board, const QString &name);
@@ -114,9 +118,7 @@ void TestSavedGames::save()
     {
         Board board;
         QVERIFY(load(board, current));
-        for (Cell &c : BoardProbe::puzzle(board).cells)
-            c.entry = u'N';
-        BoardProbe::wordList(board)->setCurrentIndex(1);
+        board.setState(newProgress);
         QCOMPARE(board.getState(), newProgress);
         QVERIFY(board.writeConfig());
     }
@@ -162,6 +164,62 @@ void TestSavedGames::restore()
     Board board;
     QVERIFY(load(board, QStringLiteral("C")));
     QCOMPARE(board.getState(), state);
+}
+
+void TestSavedGames::slotOfLoadedPuzzle_data()
+{
+    QTest::addColumn<QString>("action"); // while puzzle A is loaded and partly filled in
+    QTest::addColumn<QString>("slot");   // A's progress in the file afterwards, "-" for none
+
+    const QString played = QStringLiteral("AX..,2");
+    QTest::newRow("another puzzle loaded") << "load B" << played;
+    QTest::newRow("a load that fails") << "load missing" << played;
+    QTest::newRow("the same puzzle loaded again") << "load A" << played;
+    QTest::newRow("reset") << "reset"
+                           << "....,2";
+    QTest::newRow("solve") << "solve"
+                           << "ABCD,2";
+    QTest::newRow("the board closed") << "close" << played;
+    QTest::newRow("hint") << "hint"
+                          << "-";
+    QTest::newRow("letters entered only") << "nothing"
+                                          << "-";
+}
+
+void TestSavedGames::slotOfLoadedPuzzle()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, slot);
+
+    auto board = std::make_unique<Board>();
+    QVERIFY(load(*board, QStringLiteral("A")));
+    board->setState(QStringLiteral("AX..,2"));
+    if (action == u"load B") {
+        QVERIFY(load(*board, QStringLiteral("B")));
+    } else if (action == u"load missing") {
+        const SeenModal refused = runAnsweringModal(
+            [&] { QVERIFY(!board->load(DocLnk(dir.filePath(QStringLiteral("missing.puz"))))); });
+        QVERIFY(refused.seen);
+    } else if (action == u"load A") {
+        QVERIFY(load(*board, QStringLiteral("A")));
+        QCOMPARE(board->getState(), QStringLiteral("AX..,2"));
+    } else if (action == u"reset") {
+        board->reset();
+    } else if (action == u"solve") {
+        board->solve();
+    } else if (action == u"close") {
+        board.reset();
+    } else if (action == u"hint") {
+        board->hint();
+    }
+
+    const QSettings::SettingsMap file = fileContents();
+    QString found = QStringLiteral("-");
+    for (int i = 0; i < 10; ++i) {
+        if (file.value(group + QStringLiteral("/Name%1").arg(i)).toString() == u"A")
+            found = file.value(group + QStringLiteral("/State%1").arg(i)).toString();
+    }
+    QCOMPARE(found, slot);
 }
 
 QTEST_MAIN(TestSavedGames)
