@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/boarddrawarea.h"
+#include "support/boardfixture.h"
 #include "support/boardprobe.h"
 #include "support/fixtures.h"
 #include "support/paintcounter.h"
@@ -40,13 +41,16 @@ public:
         return board.load(DocLnk(path));
     }
 
-    BoardDrawArea *area() { return BoardProbe::drawArea(board); }
-    QComboBox *wordList() { return BoardProbe::wordList(board); }
+    BoardDrawArea *area() { return boardDrawArea(board); }
+    QComboBox *wordList() { return boardWordList(board); }
     QTimer *timer() { return BoardProbe::timer(board); }
     int current() { return wordList()->currentIndex(); }
     void setCurrent(int word) { wordList()->setCurrentIndex(word); }
     QChar entry(int c, int r) const { return board.grid().cell(c, r).entry; }
-    void setEntry(int c, int r, QChar ch) { BoardProbe::puzzle(board).cell(c, r).entry = ch; }
+    void setEntry(int c, int r, QChar ch)
+    {
+        changeEntries(board, [&](Grid &grid) { grid.cell(c, r).entry = ch; });
+    }
 
     // A point of square (c, r): its centre, moved by (dx, dy) pixels.
     QPoint at(int c, int r, int dx = 0, int dy = 0)

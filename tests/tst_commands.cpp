@@ -81,7 +81,7 @@ void TestCommands::withoutPuzzle()
     }
     QVERIFY(!board.isLoaded());
     const QByteArray before = settingsFile();
-    PaintCounter paints(BoardProbe::drawArea(board));
+    PaintCounter paints(boardDrawArea(board));
 
     const SeenModal seen = runAnsweringModal(
         [&] { QMetaObject::invokeMethod(&board, command.toLatin1().constData()); });
@@ -98,15 +98,14 @@ void TestCommands::solveAndResetSave()
         ShownBoard shown;
         Board &board = shown.board;
         QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
-        BoardProbe::puzzle(board).cell(0, 0).entry = u'X';
-        BoardProbe::wordList(board)->setCurrentIndex(2);
-        PaintCounter paints(BoardProbe::drawArea(board));
+        board.setState(QStringLiteral("X...,2"));
+        PaintCounter paints(boardDrawArea(board));
 
         const SeenModal seen = runAnsweringModal([&] { board.solve(); });
         QVERIFY(!seen.seen);
         QVERIFY(paints.count > 0);
         QCOMPARE(entries(board), QStringLiteral("ABCD"));
-        QCOMPARE(BoardProbe::wordList(board)->currentIndex(), 2);
+        QCOMPARE(boardWordList(board)->currentIndex(), 2);
         QCOMPARE(savedState(), QStringLiteral("cmd=ABCD,2"));
     }
     {
@@ -114,15 +113,15 @@ void TestCommands::solveAndResetSave()
         Board &board = shown.board;
         QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
         QCOMPARE(board.getState(), QStringLiteral("ABCD,2"));
-        BoardProbe::wordList(board)->setCurrentIndex(3);
-        PaintCounter paints(BoardProbe::drawArea(board));
+        boardWordList(board)->setCurrentIndex(3);
+        PaintCounter paints(boardDrawArea(board));
 
         board.reset();
         QVERIFY(paints.count > 0);
         QCOMPARE(entries(board), QStringLiteral("    "));
         QCOMPARE(savedState(), QStringLiteral("cmd=....,3"));
         // The Board saves once more when it goes.
-        BoardProbe::puzzle(board).cell(1, 1).entry = u'Z';
+        board.setState(QStringLiteral("...Z,3"));
     }
     ShownBoard shown;
     QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
@@ -137,7 +136,7 @@ void TestCommands::hintOnUnsolvedGrid()
     board.setHintTimeout(5000);
     QTimer *timer = BoardProbe::timer(board);
     const QByteArray before = settingsFile();
-    PaintCounter paints(BoardProbe::drawArea(board));
+    PaintCounter paints(boardDrawArea(board));
 
     const SeenModal seen = runAnsweringModal([&] { board.hint(); });
     QVERIFY(!seen.seen);
@@ -169,7 +168,7 @@ void TestCommands::hintOnSolvedGrid()
     QVERIFY(shown.loadRows(rows, QStringLiteral("solved one")));
     QTimer *timer = BoardProbe::timer(board);
     board.solve();
-    PaintCounter paints(BoardProbe::drawArea(board));
+    PaintCounter paints(boardDrawArea(board));
 
     SeenModal seen = runAnsweringModal([&] { board.hint(); });
     QVERIFY(seen.seen);
@@ -182,9 +181,9 @@ void TestCommands::hintOnSolvedGrid()
     QCOMPARE(paints.count, 0);
 
     // While a hint is on, a solved grid gets the message and the hint runs on.
-    BoardProbe::puzzle(board).cell(0, 0).entry = u' ';
+    board.setState(QStringLiteral(".BCD,0"));
     board.hint();
-    BoardProbe::puzzle(board).cell(0, 0).entry = u'A';
+    board.setState(QStringLiteral("ABCD,0"));
     seen = runAnsweringModal([&] { board.hint(); });
     QVERIFY(seen.seen);
     QVERIFY(BoardProbe::hintShown(board));
@@ -201,7 +200,7 @@ void TestCommands::aboutShowsInfoAsPlainText()
         DocLnk(writeFixture(shown.dir, QStringLiteral("about me.puz"), writePuz(source)))));
     QVERIFY(board.grid().info.startsWith(source.title));
     const QByteArray before = settingsFile();
-    PaintCounter paints(BoardProbe::drawArea(board));
+    PaintCounter paints(boardDrawArea(board));
 
     QMessageBox::StandardButtons buttons;
     const SeenModal seen = runAnsweringModal([&] { board.about(); },

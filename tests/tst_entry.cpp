@@ -116,13 +116,13 @@ void TestEntry::press()
     PlayBoard b;
     QVERIFY(b.load(crossRows));
     b.board.setLongClickTimeout(timeout);
-    BoardProbe::longClicked(b.board) = true;
+    // A long click on the current word whose release never came.
+    b.press(b.at(1, 0));
+    b.board.timeout();
+    QVERIFY(BoardProbe::longClicked(b.board));
     PaintCounter paints(b.area());
     b.press(b.at(2, 1, 3, dy));
 
-    QCOMPARE(BoardProbe::pressX(b.board), 2);
-    QCOMPARE(BoardProbe::pressY(b.board), 1);
-    QCOMPARE(BoardProbe::pressDelta(b.board), dy);
     QVERIFY(!BoardProbe::longClicked(b.board));
     QVERIFY(b.timer()->isActive());
     QVERIFY(b.timer()->isSingleShot());
@@ -134,6 +134,14 @@ void TestEntry::press()
     b.release(b.at(2, 1));
     QVERIFY(!b.timer()->isActive());
     QCOMPARE(b.current(), 2);
+
+    // Held this time, with rotation: the pressed square turns forward from the centre line
+    // down, backward above it, and no other square changes.
+    b.board.setInputMethod(2);
+    b.press(b.at(2, 1, 3, dy));
+    b.board.timeout();
+    const QChar letter = dy >= 0 ? u'A' : u'Z';
+    QCOMPARE(b.board.getState(), QStringLiteral(".....%1...,2").arg(letter));
 }
 
 void TestEntry::longClickActions_data()
@@ -273,7 +281,7 @@ void TestEntry::longClickScrollsOnlyOnRelease()
     PlayBoard b;
     QVERIFY(b.load({"ABCDEFGHIJKLMNOPQRST", "B...................", "C..................."}));
     b.board.setInputMethod(2);
-    QScrollBar *bar = BoardProbe::scrollView(b.board)->horizontalScrollBar();
+    QScrollBar *bar = boardScrollView(b.board)->horizontalScrollBar();
     b.setCurrent(1);
     bar->setValue(0);
 
@@ -296,10 +304,7 @@ void TestEntry::hint()
     PlayBoard b;
     QVERIFY(b.load(crossRows));
     Board &board = b.board;
-    auto startHint = [&] {
-        BoardProbe::hintShown(board) = true;
-        b.timer()->start(BoardProbe::hintTimeout(board));
-    };
+    auto startHint = [&] { board.hint(); };
 
     // Its time is up: the letters go at once, and no long click is taken from it.
     startHint();

@@ -53,9 +53,8 @@ void TestGridFit::fitting_data()
         << QSize(260, 224);
     QTest::newRow("both overflow") << QSize(240, 260) << QSize(15, 15) << bars << 20 << 0 << 0
                                    << QSize(301, 301) << QSize(225, 244);
-    QTest::newRow("both overflow, 250 x 270")
-        << QSize(250, 270) << QSize(15, 15) << bars << 20 << 0 << 0 << QSize(301, 301)
-        << QSize(235, 254);
+    QTest::newRow("both overflow, 250 x 270") << QSize(250, 270) << QSize(15, 15) << bars << 20 << 0
+                                              << 0 << QSize(301, 301) << QSize(235, 254);
     QTest::newRow("width overflows, the horizontal bar brings the vertical one")
         << QSize(240, 301) << QSize(15, 15) << bars << 20 << 0 << 0 << QSize(301, 301)
         << QSize(225, 285);

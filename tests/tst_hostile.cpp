@@ -1,7 +1,7 @@
 // Files that are too large, are not files, or once broke the program (the fuzzers'
 // findings, kept as fixtures in tests/data/hostile/).
 #include "board/board.h"
-#include "support/boardprobe.h"
+#include "support/boardfixture.h"
 #include "platform/filemanager.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
@@ -126,13 +126,13 @@ void TestHostile::commaInGridKeepsProgress()
         Board board;
         QVERIFY(board.load(link));
         QCOMPARE(board.grid().cell(1, 0).solution, QChar(u','));
-        BoardProbe::wordList(board)->setCurrentIndex(2);
+        boardWordList(board)->setCurrentIndex(2);
         board.solve();
     }
     Board board;
     QVERIFY(board.load(link));
     QVERIFY(board.grid().solvedPuzzle());
-    QCOMPARE(BoardProbe::wordList(board)->currentIndex(), 2);
+    QCOMPARE(boardWordList(board)->currentIndex(), 2);
     QCOMPARE(board.getState(), QStringLiteral("A,BC.D,2"));
 }
 

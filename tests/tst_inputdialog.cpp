@@ -251,7 +251,7 @@ void TestInputDialog::wordEntry()
 
     PlayBoard b;
     QVERIFY(b.load({"CAKE"}));
-    BoardProbe::puzzle(b.board).setText(0, start);
+    changeEntries(b.board, [&](Grid &grid) { grid.setText(0, start); });
 
     ModalDriver driver;
     driver.expect([&](QWidget *w) {

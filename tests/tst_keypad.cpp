@@ -226,7 +226,7 @@ void TestKeypad::completingLetterAnnounces()
 {
     PlayBoard b;
     QVERIFY(b.load({"CATS"}, QStringLiteral("feline")));
-    BoardProbe::puzzle(b.board).setText(0, QStringLiteral("CA S"));
+    changeEntries(b.board, [](Grid &grid) { grid.setText(0, QStringLiteral("CA S")); });
 
     ModalDriver driver;
     PaintCounter paints(b.area());

@@ -73,7 +73,7 @@ void TestLayout::fitting()
     QTEST(BoardProbe::cellSize(b), "cellSize");
     QTEST(BoardProbe::offsetX(b), "offsetX");
     QTEST(BoardProbe::offsetY(b), "offsetY");
-    QTEST(BoardProbe::drawArea(b)->size(), "drawArea");
+    QTEST(boardDrawArea(b)->size(), "drawArea");
 }
 
 void TestLayout::onlyHeightOverflows()
@@ -81,7 +81,7 @@ void TestLayout::onlyHeightOverflows()
     ShownBoard shown;
     QVERIFY(shown.loadRows(openRows(11, 15)));
     Board &b = shown.board;
-    QScrollArea *view = BoardProbe::scrollView(b);
+    QScrollArea *view = boardScrollView(b);
     QCoreApplication::processEvents();
     const int visibleWidth = view->viewport()->width();
     QVERIFY(view->verticalScrollBar()->isVisible());
@@ -89,7 +89,7 @@ void TestLayout::onlyHeightOverflows()
     QCOMPARE(BoardProbe::cellSize(b), 20);
     QCOMPARE(BoardProbe::offsetY(b), 0);
     QCOMPARE(BoardProbe::offsetX(b), (visibleWidth - 221) / 2);
-    QCOMPARE(BoardProbe::drawArea(b)->size(), QSize(visibleWidth, 301));
+    QCOMPARE(boardDrawArea(b)->size(), QSize(visibleWidth, 301));
     QVERIFY(!view->horizontalScrollBar()->isVisible());
 }
 
@@ -100,9 +100,9 @@ void TestLayout::emptyGrid()
     Board &b = shown.board;
     QCOMPARE(BoardProbe::cellSize(b), 20);
     QCOMPARE(BoardProbe::offsetX(b), 0);
-    QCOMPARE(BoardProbe::drawArea(b)->size(), QSize(240, 260));
-    const QImage image = BoardProbe::drawArea(b)->grab().toImage();
-    const QColor background = BoardProbe::drawArea(b)->palette().window().color();
+    QCOMPARE(boardDrawArea(b)->size(), QSize(240, 260));
+    const QImage image = boardDrawArea(b)->grab().toImage();
+    const QColor background = boardDrawArea(b)->palette().window().color();
     QCOMPARE(image.pixelColor(120, 130), background);
 }
 
@@ -123,7 +123,7 @@ void TestLayout::wordVisibility()
     ShownBoard shown(QSize(150, 200));
     QVERIFY(shown.loadRows(singleWordRows()));
     Board &b = shown.board;
-    QScrollArea *view = BoardProbe::scrollView(b);
+    QScrollArea *view = boardScrollView(b);
     QCoreApplication::processEvents();
     QCOMPARE(BoardProbe::cellSize(b), 20);
     QCOMPARE(BoardProbe::offsetX(b), 0);
@@ -149,7 +149,7 @@ void TestLayout::wideWordLeadingEdge()
     ShownBoard shown(QSize(150, 200));
     QVERIFY(shown.loadRows(rows));
     Board &b = shown.board;
-    QScrollArea *view = BoardProbe::scrollView(b);
+    QScrollArea *view = boardScrollView(b);
     QCoreApplication::processEvents();
     const int vw = view->viewport()->width();
     view->horizontalScrollBar()->setValue(0);
@@ -169,7 +169,7 @@ void TestLayout::hiddenResizeKeepsGeometry()
     const int cellSize = BoardProbe::cellSize(b);
     const int offsetX = BoardProbe::offsetX(b);
     b.hide();
-    BoardProbe::scrollView(b)->setFixedSize(400, 500);
+    boardScrollView(b)->setFixedSize(400, 500);
     b.resize(420, 560);
     QCoreApplication::processEvents();
     QCOMPARE(BoardProbe::cellSize(b), cellSize);
@@ -179,7 +179,7 @@ void TestLayout::hiddenResizeKeepsGeometry()
 void TestLayout::activatedWithoutPuzzle()
 {
     ShownBoard shown;
-    PaintCounter paints(BoardProbe::drawArea(shown.board));
+    PaintCounter paints(boardDrawArea(shown.board));
     shown.board.activated(0);
     QCOMPARE(paints.count, 0);
 }
@@ -194,7 +194,7 @@ void TestLayout::loadWhileShownFitsAtOnce()
                                       writePuz(puzFromRows(openRows(11, 11))));
     QVERIFY(shown.board.load(DocLnk(path)));
     QCOMPARE(BoardProbe::cellSize(shown.board), 21);
-    QCOMPARE(BoardProbe::drawArea(shown.board)->size(), QSize(240, 260));
+    QCOMPARE(boardDrawArea(shown.board)->size(), QSize(240, 260));
 }
 
 void TestLayout::barsAsTheFitSays_data()
@@ -218,7 +218,7 @@ void TestLayout::barsAsTheFitSays()
     ShownBoard shown(views.first());
     QVERIFY(shown.loadRows(openRows(grid.width(), grid.height())));
     Board &b = shown.board;
-    QScrollArea *view = BoardProbe::scrollView(b);
+    QScrollArea *view = boardScrollView(b);
     const QSize bars(view->verticalScrollBar()->sizeHint().width(),
                      view->horizontalScrollBar()->sizeHint().height());
     for (const QSize &size : views) {
@@ -227,7 +227,7 @@ void TestLayout::barsAsTheFitSays()
         QCoreApplication::processEvents();
         const GridFit fit = fitGrid(grid.width(), grid.height(), size, bars);
         QCOMPARE(view->viewport()->size(), fit.visible);
-        QCOMPARE(BoardProbe::drawArea(b)->size(), fit.drawArea);
+        QCOMPARE(boardDrawArea(b)->size(), fit.drawArea);
         QCOMPARE(BoardProbe::offsetX(b), fit.offsetX);
         QCOMPARE(BoardProbe::offsetY(b), fit.offsetY);
         QCOMPARE(view->horizontalScrollBar()->isVisible(),
@@ -275,12 +275,12 @@ void TestLayout::shrinkKeepsWordInView()
             word = w;
     }
     QVERIFY(word >= 0);
-    BoardProbe::wordList(b)->setCurrentIndex(word);
+    boardWordList(b)->setCurrentIndex(word);
     b.activated(word);
 
     b.resize(after);
     QCoreApplication::processEvents();
-    QScrollArea *view = BoardProbe::scrollView(b);
+    QScrollArea *view = boardScrollView(b);
     QCOMPARE(BoardProbe::cellSize(b), 20);
     const QRect visible(
         QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()),

@@ -1,5 +1,5 @@
 #include "board/board.h"
-#include "support/boardprobe.h"
+#include "support/boardfixture.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 
@@ -29,7 +29,7 @@ void TestLoading::wordListItems()
     source.clues = QStringList{"Tree", "Wet", "Sky"};
     Board board;
     QVERIFY(board.load(DocLnk(writeFixture(dir, QStringLiteral("words.puz"), writePuz(source)))));
-    QComboBox *list = BoardProbe::wordList(board);
+    QComboBox *list = boardWordList(board);
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->itemText(0), QStringLiteral("1: Tree"));
     QCOMPARE(list->itemText(1), QStringLiteral("2: Wet"));
@@ -44,7 +44,7 @@ void TestLoading::clueWithPercentSign()
     source.clues = QStringList{"100%1 sure %2"};
     Board board;
     QVERIFY(board.load(DocLnk(writeFixture(dir, QStringLiteral("pct.puz"), writePuz(source)))));
-    QCOMPARE(BoardProbe::wordList(board)->itemText(0), QStringLiteral("1: 100%1 sure %2"));
+    QCOMPARE(boardWordList(board)->itemText(0), QStringLiteral("1: 100%1 sure %2"));
 }
 
 void TestLoading::puzzleWithoutWords()
@@ -53,7 +53,7 @@ void TestLoading::puzzleWithoutWords()
     QVERIFY(board.load(DocLnk(
         writeFixture(dir, QStringLiteral("none.puz"), writePuz(puzFromRows({"A.", ".B"}))))));
     QVERIFY(board.isLoaded());
-    QCOMPARE(BoardProbe::wordList(board)->count(), 0);
+    QCOMPARE(boardWordList(board)->count(), 0);
 }
 
 void TestLoading::extensionIsCaseSensitive_data()
@@ -92,7 +92,7 @@ void TestLoading::failedLoadEmptiesBoard()
     QVERIFY(!board.isLoaded());
     QCOMPARE(board.grid().width, 0);
     QCOMPARE(board.grid().numWords, 0);
-    QCOMPARE(BoardProbe::wordList(board)->count(), 0);
+    QCOMPARE(boardWordList(board)->count(), 0);
 }
 
 QTEST_MAIN(TestLoading)

@@ -20,7 +20,7 @@ const QStringList rows{"CAT.", ".R..", ".ESO"};
 
 QImage grab(Board &b)
 {
-    return BoardProbe::drawArea(b)->grab().toImage();
+    return boardDrawArea(b)->grab().toImage();
 }
 
 QPoint centre(Board &b, int c, int r)
@@ -76,7 +76,7 @@ void TestPainting::fills()
     QCOMPARE(image.pixelColor(centre(b, 0, 1)), black);
 
     // The crossing square is yellow for its down word too.
-    BoardProbe::wordList(b)->setCurrentIndex(1);
+    boardWordList(b)->setCurrentIndex(1);
     b.makeWordVisible(1);
     image = grab(b);
     QCOMPARE(image.pixelColor(centre(b, 1, 0)), yellow);
@@ -112,7 +112,7 @@ void TestPainting::letters()
     QVERIFY(shown.loadRows(rows));
     Board &b = shown.board;
     QVERIFY(!hasColour(grab(b), inside(b, 1, 1), black)); // empty: fill and outline only
-    BoardProbe::puzzle(b).cell(1, 1).entry = u'R';
+    changeEntries(b, [](Grid &grid) { grid.cell(1, 1).entry = u'R'; });
     b.makeWordVisible(0);
     const QImage image = grab(b);
     QVERIFY(hasColour(image, inside(b, 1, 1), black));
@@ -124,10 +124,11 @@ void TestPainting::hintLetters()
     ShownBoard shown(QSize(600, 600));
     QVERIFY(shown.loadRows(rows));
     Board &b = shown.board;
-    BoardProbe::puzzle(b).cell(0, 0).entry = u'C'; // right
-    BoardProbe::puzzle(b).cell(1, 0).entry = u'X'; // wrong
-    BoardProbe::hintShown(b) = true;
-    b.makeWordVisible(0);
+    changeEntries(b, [](Grid &grid) {
+        grid.cell(0, 0).entry = u'C'; // right
+        grid.cell(1, 0).entry = u'X'; // wrong
+    });
+    b.hint();
     QImage image = grab(b);
     QVERIFY(!hasColour(image, inside(b, 0, 0), red));
     QVERIFY(hasColour(image, inside(b, 0, 0), black));
@@ -136,8 +137,7 @@ void TestPainting::hintLetters()
     QVERIFY(hasColour(image, inside(b, 2, 2), red));    // empty square shows its solution
     QVERIFY(!hasColour(image, inside(b, 3, 0), red));   // blocked squares stay black
 
-    BoardProbe::hintShown(b) = false;
-    b.makeWordVisible(0);
+    b.timeout(); // the hint's time is up
     image = grab(b);
     QVERIFY(!hasColour(image, inside(b, 2, 2), red));
     QVERIFY(!hasColour(image, inside(b, 2, 2), black));
@@ -151,7 +151,7 @@ void TestPainting::fontFollowsCellSize()
         if (!shown.loadRows({"II"}))
             return -1;
         Board &b = shown.board;
-        BoardProbe::puzzle(b).cell(0, 0).entry = u'I';
+        changeEntries(b, [](Grid &grid) { grid.cell(0, 0).entry = u'I'; });
         b.makeWordVisible(0);
         const QImage image = grab(b);
         const QRect r = inside(b, 0, 0);
@@ -177,9 +177,11 @@ void TestPainting::partialPaintIsIdentical()
     ShownBoard shown(QSize(600, 600));
     QVERIFY(shown.loadRows({"CATS", "A..O", "REDS"}));
     Board &b = shown.board;
-    BoardProbe::puzzle(b).cell(0, 0).entry = u'C';
-    BoardProbe::puzzle(b).cell(3, 2).entry = u'S';
-    BoardDrawArea *area = BoardProbe::drawArea(b);
+    changeEntries(b, [](Grid &grid) {
+        grid.cell(0, 0).entry = u'C';
+        grid.cell(3, 2).entry = u'S';
+    });
+    BoardDrawArea *area = boardDrawArea(b);
     const QImage full = area->grab().toImage();
 
     const int s = BoardProbe::cellSize(b);

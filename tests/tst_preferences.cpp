@@ -36,7 +36,7 @@ private slots:
     void boardSetterRanges();
 
 private:
-    void checkMapping(const char *key, const char *menuName, int &(*boardValue)(Board &));
+    void checkMapping(const char *key, const char *menuName, int (*boardValue)(const Board &));
 };
 
 namespace {
@@ -124,7 +124,7 @@ void TestPreferences::hintTimeout_data()
 }
 
 void TestPreferences::checkMapping(const char *key, const char *menuName,
-                                   int &(*boardValue)(Board &))
+                                   int (*boardValue)(const Board &))
 {
     QFETCH(QString, stored);
     QFETCH(int, expected);

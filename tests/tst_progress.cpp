@@ -1,5 +1,5 @@
 #include "board/board.h"
-#include "support/boardprobe.h"
+#include "support/boardfixture.h"
 #include "support/fixtures.h"
 
 #include <QComboBox>
@@ -32,6 +32,13 @@ QString entries(const Board &board)
     return text;
 }
 
+// Puts a capital letter into an empty square by real input: rotating it forward.
+void rotateTo(Board &board, int x, int y, QChar letter)
+{
+    for (int step = 0; step < 27 && board.grid().cell(x, y).entry != letter; ++step)
+        board.requestRotateEntry(x, y, 1);
+}
+
 } // namespace
 
 bool TestProgress::load(Board &board, const QStringList &rows)
@@ -46,21 +53,21 @@ void TestProgress::roundTrip()
     const QStringList rows{"KAT", ".AB"};
     Board board;
     QVERIFY(load(board, rows));
-    QCOMPARE(BoardProbe::wordList(board)->count(), 4);
-    BoardProbe::puzzle(board).cell(0, 0).entry = u'K';
-    BoardProbe::puzzle(board).cell(2, 0).entry = u'T';
-    BoardProbe::puzzle(board).cell(1, 1).entry = u'A';
-    BoardProbe::wordList(board)->setCurrentIndex(3);
+    QCOMPARE(boardWordList(board)->count(), 4);
+    rotateTo(board, 0, 0, u'K');
+    rotateTo(board, 2, 0, u'T');
+    rotateTo(board, 1, 1, u'A');
+    boardWordList(board)->setCurrentIndex(3);
     const QString state = board.getState();
     QCOMPARE(state, QStringLiteral("K.T.A.,3"));
     QCOMPARE(entries(board), QStringLiteral("K T A "));
 
     Board fresh;
     QVERIFY(load(fresh, rows));
-    QCOMPARE(BoardProbe::wordList(fresh)->currentIndex(), 0);
+    QCOMPARE(boardWordList(fresh)->currentIndex(), 0);
     fresh.setState(state);
     QCOMPARE(entries(fresh), QStringLiteral("K T A "));
-    QCOMPARE(BoardProbe::wordList(fresh)->currentIndex(), 3);
+    QCOMPARE(boardWordList(fresh)->currentIndex(), 3);
     QCOMPARE(fresh.getState(), state);
 }
 
@@ -114,13 +121,13 @@ void TestProgress::setState()
     QFETCH(int, word);
     Board board;
     QVERIFY(load(board, rows));
-    for (Cell &c : BoardProbe::puzzle(board).cells)
-        c.entry = u'Q';
-    BoardProbe::wordList(board)->setCurrentIndex(1);
+    // Progress restored earlier.
+    board.setState(QString(board.grid().cells.size(), u'Q') + QStringLiteral(",1"));
+    QCOMPARE(::entries(board), QString(board.grid().cells.size(), u'Q'));
 
     board.setState(state);
     QCOMPARE(::entries(board), entries);
-    QCOMPARE(BoardProbe::wordList(board)->currentIndex(), word);
+    QCOMPARE(boardWordList(board)->currentIndex(), word);
 }
 
 QTEST_MAIN(TestProgress)

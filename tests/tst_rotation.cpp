@@ -29,19 +29,14 @@ void TestRotation::step_data()
     QTest::addColumn<int>("delta");
     QTest::addColumn<QChar>("after");
 
+    // The letter cycle itself is the rule's (tst_rotationrule); here the sign of the delta
+    // picks its direction and only the square named changes.
     QTest::newRow("forward from blank") << QChar(u' ') << 0 << QChar(u'A');
     QTest::newRow("forward from A") << QChar(u'A') << 3 << QChar(u'B');
-    QTest::newRow("forward from Y") << QChar(u'Y') << 0 << QChar(u'Z');
     QTest::newRow("forward from Z") << QChar(u'Z') << 0 << QChar(u' ');
-    QTest::newRow("forward from lower case") << QChar(u'm') << 0 << QChar(u'A');
-    QTest::newRow("forward from a digit") << QChar(u'7') << 0 << QChar(u'A');
-    QTest::newRow("forward from beyond Latin-1") << QChar(0x416) << 0 << QChar(u'A');
     QTest::newRow("backward from blank") << QChar(u' ') << -1 << QChar(u'Z');
-    QTest::newRow("backward from B") << QChar(u'B') << -1 << QChar(u'A');
     QTest::newRow("backward from A") << QChar(u'A') << -9 << QChar(u' ');
-    QTest::newRow("backward from Z") << QChar(u'Z') << -1 << QChar(u'Y');
     QTest::newRow("backward from lower case") << QChar(u'a') << -1 << QChar(u'Z');
-    QTest::newRow("backward from a digit") << QChar(u'0') << -1 << QChar(u'Z');
 }
 
 void TestRotation::step()

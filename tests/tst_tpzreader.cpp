@@ -1,5 +1,5 @@
 #include "board/board.h"
-#include "support/boardprobe.h"
+#include "support/boardfixture.h"
 #include "support/fixtures.h"
 #include "puzzle/grid.h"
 #include "puzzle/readers.h"
@@ -412,7 +412,7 @@ void TestTpzReader::boardListsClues()
     Board board;
     QVERIFY(board.load(DocLnk(path)));
     QVERIFY(board.isLoaded());
-    QComboBox *wordList = BoardProbe::wordList(board);
+    QComboBox *wordList = boardWordList(board);
     QCOMPARE(wordList->count(), 2);
     QCOMPARE(wordList->itemText(0), QStringLiteral("1: Rodent"));
     QCOMPARE(wordList->itemText(1), QStringLiteral("2: Not good"));
@@ -448,7 +448,7 @@ void TestTpzReader::boardShowsRefusal()
     QCOMPARE(buttons, 1);
     QVERIFY(!board.isLoaded());
     QCOMPARE(board.grid().numWords, 0);
-    QCOMPARE(BoardProbe::wordList(board)->count(), 0);
+    QCOMPARE(boardWordList(board)->count(), 0);
 }
 
 QTEST_MAIN(TestTpzReader)

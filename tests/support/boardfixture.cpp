@@ -1,6 +1,6 @@
 #include "support/boardfixture.h"
 
-#include "support/boardprobe.h"
+#include "board/boarddrawarea.h"
 #include "support/fixtures.h"
 
 #include <QComboBox>
@@ -9,7 +9,7 @@
 
 ShownBoard::ShownBoard(QSize viewSize)
 {
-    BoardProbe::scrollView(board)->setFixedSize(viewSize);
+    boardScrollView(board)->setFixedSize(viewSize);
     board.show();
     if (!QTest::qWaitForWindowExposed(&board))
         qFatal("board window not exposed");
@@ -27,5 +27,27 @@ bool ShownBoard::loadRows(const QStringList &rows, const QString &name)
 void ShownBoard::refit()
 {
     board.calcSize();
-    board.makeWordVisible(BoardProbe::wordList(board)->currentIndex());
+    board.makeWordVisible(boardWordList(board)->currentIndex());
+}
+
+QComboBox *boardWordList(Board &board)
+{
+    return board.findChild<QComboBox *>(QStringLiteral("word_list"));
+}
+
+QScrollArea *boardScrollView(Board &board)
+{
+    return board.findChild<QScrollArea *>(QStringLiteral("scroll_view"));
+}
+
+BoardDrawArea *boardDrawArea(Board &board)
+{
+    return board.findChild<BoardDrawArea *>(QStringLiteral("draw_area"));
+}
+
+void changeEntries(Board &board, const std::function<void(Grid &)> &change)
+{
+    Grid grid = board.grid();
+    change(grid);
+    board.setState(grid.progressString(boardWordList(board)->currentIndex()));
 }

@@ -2,28 +2,19 @@
 
 #include "board/board.h"
 
-class QComboBox;
-class QScrollArea;
 class QTimer;
 
-// The tests' window onto the Board's widget state.
+// What a test reads of the Board that neither its public interface nor the screen shows:
+// the shared timer, the grid's geometry, the entry state and the preferences it was given.
 struct BoardProbe
 {
-    static Grid &puzzle(Board &b) { return b; }
-    static BoardDrawArea *drawArea(Board &b) { return b.drawArea; }
-    static QScrollArea *scrollView(Board &b) { return b.scrollView; }
-    static QComboBox *wordList(Board &b) { return b.wordList; }
-    static QTimer *timer(Board &b) { return b.timer; }
-    static bool &shown(Board &b) { return b.shown; }
-    static bool &hintShown(Board &b) { return b.hintShown; }
-    static bool &longClicked(Board &b) { return b.longClicked; }
-    static int &cellSize(Board &b) { return b.cellSize; }
-    static int &offsetX(Board &b) { return b.offsetX; }
-    static int &offsetY(Board &b) { return b.offsetY; }
-    static int &inputMethod(Board &b) { return b.inputMethod; }
-    static int &longClickTimeout(Board &b) { return b.longClickTimeout; }
-    static int &hintTimeout(Board &b) { return b.hintTimeout; }
-    static int &pressX(Board &b) { return b.pressX; }
-    static int &pressY(Board &b) { return b.pressY; }
-    static int &pressDelta(Board &b) { return b.pressDelta; }
+    static QTimer *timer(const Board &b) { return b.timer; }
+    static int cellSize(const Board &b) { return b.cellSize; }
+    static int offsetX(const Board &b) { return b.offsetX; }
+    static int offsetY(const Board &b) { return b.offsetY; }
+    static bool hintShown(const Board &b) { return b.hintShown; }
+    static bool longClicked(const Board &b) { return b.longClicked; }
+    static int inputMethod(const Board &b) { return b.inputMethod; }
+    static int longClickTimeout(const Board &b) { return b.longClickTimeout; }
+    static int hintTimeout(const Board &b) { return b.hintTimeout; }
 };
