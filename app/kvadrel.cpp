@@ -6,20 +6,9 @@
 #include "platform/qpemenubar.h"
 #include "platform/resource.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QStackedWidget>
-
-namespace {
-
-void setChecked(QMenu *menu, int id, bool checked)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->data().toInt() == id)
-            action->setChecked(checked);
-    }
-}
-
-} // namespace
 
 Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWindow(parent, f)
 {
@@ -89,9 +78,9 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     menu->hide();
 
     readConfig();
-    setChecked(inputMenu, inputMethod, true);
-    setChecked(clickMenu, longClickTimeout, true);
-    setChecked(hintMenu, hintTimeout, true);
+    checkEntry(inputMenu, inputMethod);
+    checkEntry(clickMenu, longClickTimeout);
+    checkEntry(hintMenu, hintTimeout);
 }
 
 Kvadrel::~Kvadrel()
@@ -111,10 +100,14 @@ QMenu *Kvadrel::makeChoiceMenu(const char *objectName, const QList<QPair<QString
             [this, update](QAction *a) { (this->*update)(a->data().toInt()); });
     connect(menu, &QMenu::triggered, board,
             [this, apply](QAction *a) { (board->*apply)(a->data().toInt()); });
+    // One entry of the submenu is checked at a time, and choosing it again keeps it checked.
+    auto *group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (const auto &[text, id] : entries) {
         QAction *action = menu->addAction(text);
         action->setCheckable(true);
         action->setData(id);
+        group->addAction(action);
     }
     return menu;
 }

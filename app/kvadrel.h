@@ -31,6 +31,8 @@ public slots:
 private:
     QMenu *makeChoiceMenu(const char *objectName, const QList<QPair<QString, int>> &entries,
                           void (Kvadrel::*update)(int), void (Board::*apply)(int));
+    // Checks the submenu's entry whose id is the value.
+    static void checkEntry(QMenu *menu, int id);
     void showBoardView(const DocLnk &link);
     void readConfig();
     void writeConfig();

@@ -4,6 +4,7 @@
 #include "platform/config.h"
 #include "puzzle/settingsfile.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -26,18 +27,20 @@ int roundUpTo(int v, std::initializer_list<int> offered)
     return *(offered.end() - 1);
 }
 
-void moveCheck(QMenu *menu, int from, int to)
+} // namespace
+
+void Kvadrel::checkEntry(QMenu *menu, int id)
 {
     for (QAction *action : menu->actions()) {
-        const int id = action->data().toInt();
-        if (id == from)
-            action->setChecked(false);
-        if (id == to)
-            action->setChecked(true);
+        if (action->data().toInt() == id) {
+            action->setChecked(true); // the menu's exclusive group unchecks the one before
+            return;
+        }
     }
+    // A value that no entry has (set from outside the menu) leaves no entry checked.
+    if (QAction *checked = menu->actions().first()->actionGroup()->checkedAction())
+        checked->setChecked(false);
 }
-
-} // namespace
 
 void Kvadrel::readConfig()
 {
@@ -75,21 +78,21 @@ void Kvadrel::writeConfig()
 
 void Kvadrel::updateInputMethod(int id)
 {
-    moveCheck(inputMenu, inputMethod, id);
+    checkEntry(inputMenu, id);
     inputMethod = id;
     writeConfig();
 }
 
 void Kvadrel::updateLongClickTimeout(int id)
 {
-    moveCheck(clickMenu, longClickTimeout, id);
+    checkEntry(clickMenu, id);
     longClickTimeout = id;
     writeConfig();
 }
 
 void Kvadrel::updateHintTimeout(int id)
 {
-    moveCheck(hintMenu, hintTimeout, id);
+    checkEntry(hintMenu, id);
     hintTimeout = id;
     writeConfig();
 }

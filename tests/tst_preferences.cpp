@@ -32,6 +32,8 @@ private slots:
     void hintTimeout() { checkMapping("HintTimeout", "hint_menu", &BoardProbe::hintTimeout); }
     void choosingWritesAtOnce_data();
     void choosingWritesAtOnce();
+    void updateSlotsMoveTheCheck_data();
+    void updateSlotsMoveTheCheck();
     void boardSetterRanges_data();
     void boardSetterRanges();
 
@@ -190,6 +192,35 @@ void TestPreferences::choosingWritesAtOnce()
     entry(menu, chosen)->trigger();
     QCOMPARE(checkedIds(menu), QList<int>{chosen});
     QCOMPARE(fileValue(key), QString::number(chosen));
+}
+
+void TestPreferences::updateSlotsMoveTheCheck_data()
+{
+    QTest::addColumn<QString>("menuName");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("checked"); // the entries checked afterwards
+    QTest::newRow("an entry's id") << "input_menu"
+                                   << "updateInputMethod" << 0 << QList<int>{0};
+    QTest::newRow("the checked entry's id") << "hint_menu"
+                                            << "updateHintTimeout" << 1000 << QList<int>{1000};
+    QTest::newRow("no entry's id") << "click_menu"
+                                   << "updateLongClickTimeout" << 999 << QList<int>{};
+}
+
+void TestPreferences::updateSlotsMoveTheCheck()
+{
+    QFETCH(QString, menuName);
+    QFETCH(QString, slot);
+    QFETCH(int, value);
+    Kvadrel window;
+    QMenu *menu = window.findChild<QMenu *>(menuName);
+    QVERIFY(QMetaObject::invokeMethod(&window, slot.toLatin1().constData(), Q_ARG(int, value)));
+    QTEST(checkedIds(menu), "checked");
+    // Choosing from the menu afterwards checks that entry alone.
+    QAction *last = menu->actions().last();
+    last->trigger();
+    QCOMPARE(checkedIds(menu), QList<int>{last->data().toInt()});
 }
 
 void TestPreferences::boardSetterRanges_data()
