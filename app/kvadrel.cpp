@@ -15,7 +15,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     if (name)
         setObjectName(QString::fromLatin1(name));
     setWindowTitle(tr("Kvadrel"));
-    setWindowIcon(Resource::loadPixmap(QStringLiteral("Kvadrel")));
+    setWindowIcon(Resource::loadIcon(QStringLiteral("Kvadrel")));
 
     stack = new QStackedWidget(this);
     setCentralWidget(stack);

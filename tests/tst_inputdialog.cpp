@@ -87,9 +87,21 @@ private slots:
 
 void TestInputDialog::images()
 {
-    QCOMPARE(Resource::loadPixmap(QStringLiteral("Kvadrel")).size(), QSize(64, 64));
-    QCOMPARE(Resource::loadPixmap(QStringLiteral("edit")).size(), QSize(32, 32));
+    QCOMPARE(Resource::loadPixmap(QStringLiteral("Kvadrel")).deviceIndependentSize(),
+             QSizeF(64, 64));
+    QCOMPARE(Resource::loadPixmap(QStringLiteral("edit")).deviceIndependentSize(), QSizeF(32, 32));
     QVERIFY(Resource::loadPixmap(QStringLiteral("missing")).isNull());
+    QVERIFY(Resource::loadIcon(QStringLiteral("missing")).isNull());
+
+    // The icon is drawn at the size asked: four times as large, the line between the first
+    // two squares (x 16 to 18 of 64) has hard edges.
+    const QImage large =
+        Resource::loadIcon(QStringLiteral("Kvadrel")).pixmap(QSize(256, 256)).toImage();
+    QCOMPARE(large.size(), QSize(256, 256));
+    QCOMPARE(large.pixelColor(63, 36), QColor(255, 255, 0));
+    QCOMPARE(large.pixelColor(64, 36), QColor(0, 0, 0));
+    QCOMPARE(large.pixelColor(71, 36), QColor(0, 0, 0));
+    QCOMPARE(large.pixelColor(72, 36), QColor(255, 255, 0));
 }
 
 void TestInputDialog::construction_data()
