@@ -1,8 +1,10 @@
 #include "board/board.h"
 
 #include "board/boarddrawarea.h"
+#include "board/gridaccessible.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +15,7 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
+    installGridAccessible();
     timer = new QTimer(this);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &Board::timeout);
@@ -33,19 +36,31 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollView->setWidgetResizable(false);
+    // The focus goes from the word list straight to the grid, and back.
+    scrollView->setFocusPolicy(Qt::NoFocus);
     drawArea = new BoardDrawArea(scrollView->viewport());
     drawArea->setObjectName(QStringLiteral("draw_area"));
     drawArea->setBoard(this);
     scrollView->setWidget(drawArea);
+    entryHelp = new QLabel(this);
+    entryHelp->setObjectName(QStringLiteral("entry_help"));
+    entryHelp->setTextFormat(Qt::PlainText);
+    entryHelp->setWordWrap(true);
+    entryHelp->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(wordList);
     layout->addWidget(scrollView);
+    layout->addWidget(entryHelp);
+    updateEntryHelp();
     layout->activate();
     connect(wordList, qOverload<int>(&QComboBox::activated), this, &Board::activated);
+    connect(wordList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Board::followCurrentWord);
 }
 
 Board::~Board()
 {
     closing = true;
+    wordList->disconnect(this);
     if (doc)
         writeConfig();
 }
@@ -55,11 +70,17 @@ void Board::clearData()
     if (wordList)
         wordList->clear();
     clearGrid();
+    dropUndo();
 }
 
 int Board::currentWord() const
 {
     return wordList->currentIndex();
+}
+
+QRect Board::squareRect(int x, int y) const
+{
+    return QRect(offsetX + x * cellSize, offsetY + y * cellSize, cellSize + 1, cellSize + 1);
 }
 
 void Board::repaintGrid()
@@ -108,6 +129,7 @@ void Board::resizeEvent(QResizeEvent *event)
 void Board::setInputMethod(int v)
 {
     inputMethod = v;
+    updateEntryHelp();
 }
 
 void Board::setLongClickTimeout(int v)

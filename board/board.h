@@ -2,6 +2,7 @@
 
 #include "platform/doclnk.h"
 #include "puzzle/grid.h"
+#include "puzzle/gridcursor.h"
 #include "puzzle/loaderror.h"
 #include "puzzle/rotation.h"
 
@@ -12,6 +13,7 @@
 class BoardDrawArea;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QMouseEvent;
 class QScrollArea;
 class QTimer;
@@ -49,6 +51,20 @@ public:
     void requestKeyEntry(QKeyEvent *e);
     void requestButtonEntry(int x, int y);
     void requestRotateEntry(int x, int y, int delta);
+    // A key pressed while the grid has the focus.
+    void requestGridKey(QKeyEvent *e);
+    void gridFocusChanged(bool in, Qt::FocusReason reason);
+
+    // The index of the current word (the word list's current item), -1 for none.
+    int currentWord() const;
+    // Where typed letters go, and whether it is drawn: once the keyboard was used on the
+    // grid, while the grid has the focus.
+    const GridCursor &keyboardCursor() const { return cursor; }
+    bool cursorShown() const;
+    // A square's rectangle in draw-area pixels, its closing lines included.
+    QRect squareRect(int x, int y) const;
+    // The last Reset or Solve can be taken back while no letter changed since.
+    bool canUndo() const { return !undoEntries.isEmpty(); }
 
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -62,6 +78,12 @@ public slots:
     void about();
     void solve();
     void hint();
+    void undo();
+    // Whether the line under the grid tells how to enter letters, until the first one is.
+    void setEntryHelp(bool on);
+
+signals:
+    void undoAvailable(bool available);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -74,13 +96,22 @@ private:
     bool loadWith(const DocLnk &link, LoadError (*reader)(const QByteArray &, Grid &));
     void showMessage(const QString &text);
     void showSolvedMessage();
-    int currentWord() const;
     void repaintGrid();
     void autoRepeatStep();
+    // After the player changed entries: the help line goes, undo ends, the change is told.
+    void entryChanged();
+    void keepForUndo();
+    void dropUndo();
+    void followCurrentWord(int word);
+    void showCursorSquare();
+    // Shows or hides the help line; the grid is fitted anew, and scrolled unless `scroll` is
+    // false because the caller scrolls next.
+    void updateEntryHelp(bool scroll = true);
 
     BoardDrawArea *drawArea = nullptr;
     QScrollArea *scrollView = nullptr;
     QComboBox *wordList = nullptr;
+    QLabel *entryHelp = nullptr;
     std::unique_ptr<DocLnk> doc;
     QTimer *timer = nullptr;
 
@@ -98,4 +129,10 @@ private:
     int pressY = 0;
     int pressDelta = 0;
     RotationRepeat rotationRepeat;
+
+    GridCursor cursor;
+    bool keyboardUsed = false;  // a key reached the grid: the cursor is drawn from then on
+    bool entryHelpOn = true;    // the preference
+    bool letterEntered = false; // since the program started
+    QString undoEntries;        // the entries before the last Reset or Solve
 };

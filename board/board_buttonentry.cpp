@@ -17,8 +17,10 @@ void Board::requestButtonEntry(int x, int y)
         tr("Enter character %1 of\n%2").arg(getCharNum(x, y, cur)).arg(wordList->currentText()),
         entry < 256 ? entry : 0);
     const int code = dialog.exec();
-    if (code)
+    if (code) {
         square.entry = QChar(code);
+        entryChanged();
+    }
     // The chosen letter is on the grid before the player is told the puzzle is solved.
     repaintGrid();
     if (code && solvedPuzzle())

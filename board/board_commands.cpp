@@ -1,5 +1,6 @@
 #include "board/board.h"
 
+#include "board/gridaccessible.h"
 #include "puzzle/gridcommands.h"
 
 #include <QMessageBox>
@@ -9,8 +10,10 @@ void Board::reset()
 {
     if (!doc)
         return;
+    keepForUndo();
     resetEntries(*this);
     repaintGrid();
+    announceEntries(drawArea);
     writeConfig();
 }
 
@@ -18,8 +21,10 @@ void Board::solve()
 {
     if (!doc)
         return;
+    keepForUndo();
     solveEntries(*this);
     repaintGrid();
+    announceEntries(drawArea);
     writeConfig();
 }
 
@@ -44,4 +49,30 @@ void Board::about()
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void Board::keepForUndo()
+{
+    undoEntries = getState();
+    emit undoAvailable(true);
+}
+
+void Board::dropUndo()
+{
+    if (undoEntries.isEmpty())
+        return;
+    undoEntries.clear();
+    emit undoAvailable(false);
+}
+
+void Board::undo()
+{
+    if (!doc || undoEntries.isEmpty())
+        return;
+    // The entries come back; the current word stays the one the player is on.
+    applyProgress(undoEntries);
+    dropUndo();
+    repaintGrid();
+    announceEntries(drawArea);
+    writeConfig();
 }

@@ -39,16 +39,22 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
         const int word = toggledWord(square, currentWord());
         if (word >= 0) {
             wordList->setCurrentIndex(word);
+            // Typing goes on at the tapped square.
+            cursor = {c, r, word};
             makeWordVisible(word);
         }
         return;
     }
 
     longClicked = false;
+    // A help line kept while the stylus held a square goes now.
+    updateEntryHelp(false);
     const int word = selectedWord(square, currentWord());
     if (word >= 0)
         wordList->setCurrentIndex(word);
     const int current = currentWord();
+    if (runsThrough(square, current, numWords))
+        cursor = {c, r, current};
     makeWordVisible(current);
     if (!runsThrough(square, current, numWords))
         return;
@@ -97,6 +103,9 @@ bool Board::eventFilter(QObject *watched, QEvent *e)
     if (watched == wordList && e->type() == QEvent::KeyPress) {
         auto *keyEvent = static_cast<QKeyEvent *>(e);
         const int key = keyEvent->key();
+        // Ctrl, Alt or Meta with a letter is a shortcut or a menu's mnemonic, never a letter.
+        if (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return QWidget::eventFilter(watched, e);
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             requestKeyEntry(nullptr);
             return true;

@@ -41,8 +41,10 @@ void Board::requestKeyEntry(QKeyEvent *e)
                        tr("Enter the solution for\n%1").arg(wordList->currentText()), text,
                        int(words.at(cur).answer.size()));
     const bool accepted = dialog.exec() == 1;
-    if (accepted)
+    if (accepted) {
         setText(cur, withoutTrailingSpace(dialog.getText().toUpper()));
+        entryChanged();
+    }
     // The last letter is on the grid before the player is told the puzzle is solved.
     repaintGrid();
     if (accepted && solvedPuzzle())

@@ -5,6 +5,34 @@
 #include <QComboBox>
 #include <QPainter>
 
+namespace {
+
+const QColor white(255, 255, 255);
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+const QColor black(0, 0, 0);
+// The cursor square: a blue fill inside a dark blue frame, told apart from the yellow
+// word, the white squares and the red hint letters whatever the desktop's colours.
+const QColor cursorFill(150, 200, 255);
+const QColor cursorFrame(0, 0, 160);
+
+// Fill, letter and outline of an open square.
+void paintOpenSquare(QPainter &painter, const QRect &R, const Cell &square, const QColor &fill,
+                     bool hint)
+{
+    painter.fillRect(R, fill);
+    if (hint && square.entry != square.solution) {
+        painter.setPen(red);
+        painter.drawText(R, Qt::AlignCenter, QString(square.solution));
+        painter.setPen(black);
+    } else {
+        painter.drawText(R, Qt::AlignCenter, QString(square.entry));
+    }
+    painter.drawRect(R.adjusted(0, 0, -1, -1));
+}
+
+} // namespace
+
 void Board::requestRepaint(const QRect &exposed)
 {
     QPainter painter(drawArea);
@@ -18,10 +46,6 @@ void Board::requestRepaint(const QRect &exposed)
     if (Grid::width <= 0 || Grid::height <= 0)
         return;
 
-    const QColor white(255, 255, 255);
-    const QColor yellow(255, 255, 0);
-    const QColor red(255, 0, 0);
-    const QColor black(0, 0, 0);
     QFont font;
     font.setPointSize(cellSize - 8);
     painter.setFont(font);
@@ -41,23 +65,22 @@ void Board::requestRepaint(const QRect &exposed)
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             const Cell &square = cell(c, r);
-            const QRect R(offsetX + c * cellSize, offsetY + r * cellSize, cellSize + 1,
-                          cellSize + 1);
+            const QRect R = squareRect(c, r);
             if (square.solution == u' ') {
                 painter.fillRect(R, black);
                 continue;
             }
             const bool inCurrent =
                 current >= 0 && (square.acrossIndex == current || square.downIndex == current);
-            painter.fillRect(R, inCurrent ? yellow : white);
-            if (hintShown && square.entry != square.solution) {
-                painter.setPen(red);
-                painter.drawText(R, Qt::AlignCenter, QString(square.solution));
-                painter.setPen(black);
-            } else {
-                painter.drawText(R, Qt::AlignCenter, QString(square.entry));
-            }
-            painter.drawRect(R.adjusted(0, 0, -1, -1));
+            paintOpenSquare(painter, R, square, inCurrent ? yellow : white, hintShown);
         }
+    }
+
+    // The cursor goes over its square once the whole grid is painted.
+    if (cursorShown()) {
+        const QRect R = squareRect(cursor.x, cursor.y);
+        paintOpenSquare(painter, R, cell(cursor.x, cursor.y), cursorFill, hintShown);
+        painter.setPen(QPen(cursorFrame, 2));
+        painter.drawRect(R.adjusted(2, 2, -2, -2));
     }
 }

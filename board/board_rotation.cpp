@@ -10,6 +10,7 @@ void Board::requestRotateEntry(int x, int y, int delta)
         return;
     QChar &e = cell(x, y).entry;
     e = rotatedLetter(e, delta >= 0);
+    entryChanged();
     repaintGrid();
 }
 

@@ -4,7 +4,8 @@
 
 class Board;
 
-// The widget the grid is painted on; hands its paint and mouse events to the Board.
+// The widget the grid is painted on; hands its paint, mouse, key and focus events to the
+// Board.
 class BoardDrawArea : public QWidget
 {
     Q_OBJECT
@@ -12,10 +13,15 @@ public:
     explicit BoardDrawArea(QWidget *parent = nullptr);
 
     void setBoard(Board *b) { board = b; }
+    Board *boardOf() const { return board; }
 
 protected:
+    bool event(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "dialogs/entryframe.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 ButtonDialog::ButtonDialog(QWidget *parent, const QString &caption, const QString &label,
@@ -35,4 +36,15 @@ void ButtonDialog::returnOk(int code)
 void ButtonDialog::returnCancel()
 {
     done(0);
+}
+
+void ButtonDialog::keyPressEvent(QKeyEvent *e)
+{
+    const bool modified =
+        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!modified && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
+        buttonWidget->press(e->key());
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

@@ -16,6 +16,10 @@ public slots:
     void returnOk(int code);
     void returnCancel();
 
+protected:
+    // A typed letter chooses its key, wherever the focus is in the dialog.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     ButtonWidget *buttonWidget = nullptr;
     QPushButton *cancelButton = nullptr;

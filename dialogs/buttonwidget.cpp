@@ -1,5 +1,8 @@
 #include "dialogs/buttonwidget.h"
 
+#include "dialogs/keypadaccessible.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,13 +12,28 @@ namespace {
 constexpr int pitch = 14;
 constexpr int columns = 9;
 constexpr int rows = 3;
-constexpr int letters = 26;
 
 } // namespace
 
 ButtonWidget::ButtonWidget(QWidget *parent, int current) : QWidget(parent), currentChar(current)
 {
+    installKeypadAccessible();
     setFixedSize(columns * pitch + 1, rows * pitch + 1);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Letter keypad"));
+    if (current >= 'A' && current < 'A' + letters)
+        focusIndex = current - 'A';
+}
+
+QRect ButtonWidget::keyRect(int index)
+{
+    return QRect((index % columns) * pitch, (index / columns) * pitch, pitch + 1, pitch + 1);
+}
+
+void ButtonWidget::press(int code)
+{
+    if (code >= 'A' && code < 'A' + letters)
+        emit clicked(code);
 }
 
 void ButtonWidget::mouseReleaseEvent(QMouseEvent *e)
@@ -24,9 +42,52 @@ void ButtonWidget::mouseReleaseEvent(QMouseEvent *e)
     const QPoint pos = e->position().toPoint();
     const int c = qBound(0, pos.x() / pitch, columns - 1);
     const int r = qBound(0, pos.y() / pitch, rows - 1);
-    const int index = columns * r + c;
-    if (index < letters)
-        emit clicked('A' + index);
+    press('A' + columns * r + c);
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent *e)
+{
+    int step = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -columns;
+        break;
+    case Qt::Key_Down:
+        step = columns;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (navigated) {
+            press('A' + focusIndex);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (step == 0 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        e->ignore();
+        return;
+    }
+    // The first arrow only shows where the focus key stands.
+    if (navigated)
+        focusIndex = qBound(0, focusIndex + step, letters - 1);
+    navigated = true;
+    update();
+}
+
+void ButtonWidget::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    if (navigated)
+        update();
 }
 
 void ButtonWidget::paintEvent(QPaintEvent *)
@@ -35,14 +96,23 @@ void ButtonWidget::paintEvent(QPaintEvent *)
     QFont font;
     font.setPointSize(10);
     painter.setFont(font);
-    painter.setPen(QColor(0, 0, 0));
+    // Keys show the window's background, so their letters take its text colour; the
+    // highlighted key has a white fill of its own and keeps black letters on it.
+    const QColor text = palette().color(QPalette::WindowText);
     for (int index = 0; index < letters; ++index) {
-        const QRect key((index % columns) * pitch, (index / columns) * pitch, pitch + 1, pitch + 1);
+        const QRect key = keyRect(index);
         const int code = 'A' + index;
-        if (code == currentChar)
+        const bool lit = code == currentChar;
+        if (lit)
             painter.fillRect(key, QColor(255, 255, 255));
+        painter.setPen(lit ? QColor(0, 0, 0) : text);
         // An outline grows by the pen's width: this one covers exactly the key's pixels.
         painter.drawRect(key.adjusted(0, 0, -1, -1));
         painter.drawText(key, Qt::AlignCenter, QString(QChar(code)));
+    }
+    if (focusKey() >= 0) {
+        // A second frame just inside the focus key's outline.
+        painter.setPen(focusKey() + 'A' == currentChar ? QColor(0, 0, 0) : text);
+        painter.drawRect(keyRect(focusKey()).adjusted(1, 1, -2, -2));
     }
 }

@@ -405,16 +405,16 @@ void TestEntry::wordListKeys()
         QCOMPARE(text, c.text);
     }
 
-    // A letter typed with Ctrl carries a control character, which never reaches the field.
-    {
+    // A letter with Ctrl, Alt or Meta is a shortcut or a mnemonic: no dialog opens.
+    for (const auto &[modifier, text] : QList<QPair<Qt::KeyboardModifier, QString>>{
+             {Qt::ControlModifier, QStringLiteral("\x02")},
+             {Qt::AltModifier, QStringLiteral("b")},
+             {Qt::MetaModifier, QStringLiteral("b")}}) {
         ModalDriver driver;
-        QString text = QStringLiteral("unset");
-        driver.expect(
-            [&](QWidget *w) { text = w->findChild<QLineEdit *>(QStringLiteral("text"))->text(); });
-        QKeyEvent ctrlB(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02"));
-        QApplication::sendEvent(b.wordList(), &ctrlB);
-        QVERIFY(driver.allHandled());
-        QCOMPARE(text, QString());
+        QKeyEvent modified(QEvent::KeyPress, Qt::Key_B, modifier, text);
+        QApplication::sendEvent(b.wordList(), &modified);
+        QCoreApplication::processEvents();
+        QVERIFY(driver.unexpected.isEmpty());
     }
 
     // Other keys reach the list: the arrows still move through the words.

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/board.h"
+
+#include "board/gridaccessible.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+
+void Board::setEntryHelp(bool on)
+{
+    entryHelpOn = on;
+    updateEntryHelp();
+}
+
+void Board::updateEntryHelp(bool scroll)
+{
+    switch (inputMethod) {
+    case 0:
+        entryHelp->setText(tr("Hold a square to type its word, or click the grid and type."));
+        break;
+    case 1:
+        entryHelp->setText(tr("Hold a square to pick its letter, or click the grid and type."));
+        break;
+    case 2:
+        entryHelp->setText(tr("Hold the lower half of a square to step its letter forward, the "
+                              "upper half backward, or click the grid and type."));
+        break;
+    default:
+        entryHelp->setText(tr("Click the grid and type."));
+        break;
+    }
+    const bool wanted = entryHelpOn && !letterEntered;
+    // The grid is not fitted anew while the stylus holds a square: it would move under it.
+    if (wanted == !entryHelp->isHidden() || (longClicked && !wanted))
+        return;
+    entryHelp->setVisible(wanted);
+    layout()->activate();
+    if (shown) {
+        calcSize();
+        if (scroll)
+            makeWordVisible(currentWord());
+    }
+}
+
+void Board::entryChanged()
+{
+    letterEntered = true;
+    updateEntryHelp();
+    dropUndo();
+    announceEntries(drawArea);
+}
+
+void Board::followCurrentWord(int word)
+{
+    cursor = cursorInWord(*this, cursor, word);
+    announceWord(drawArea);
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class BoardDrawArea;
+
+// What assistive technology sees of the grid: its name, the current word's label and clue
+// (description), the word's letters (value), and the square at the cursor as its child.
+void installGridAccessible();
+
+// Tell assistive technology what changed.
+void announceEntries(BoardDrawArea *area);
+void announceWord(BoardDrawArea *area);
+void announceCursor(BoardDrawArea *area);
