@@ -8,6 +8,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QShortcut>
 #include <QStackedWidget>
 
 Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWindow(parent, f)
@@ -34,19 +35,28 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     // The menus belong to the window, so they are released with it.
     auto *gameMenu = new QMenu(this);
     gameMenu->setObjectName(QStringLiteral("game_menu"));
-    gameMenu->addAction(tr("Select puzzle"), this, &Kvadrel::selectPuzzle);
+    gameMenu->addAction(tr("&Select puzzle"), this, &Kvadrel::selectPuzzle);
     gameMenu->addSeparator();
-    gameMenu->addAction(tr("About puzzle"), board, &Board::about);
-    gameMenu->addAction(tr("Reset puzzle"), board, &Board::reset);
-    gameMenu->addAction(tr("Solve puzzle"), board, &Board::solve);
+    gameMenu->addAction(tr("&About puzzle"), board, &Board::about);
+    gameMenu->addAction(tr("&Reset puzzle"), board, &Board::reset);
+    gameMenu->addAction(tr("S&olve puzzle"), board, &Board::solve);
+    QAction *undo = gameMenu->addAction(tr("&Undo"), board, &Board::undo);
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(board->canUndo());
+    connect(board, &Board::undoAvailable, undo, &QAction::setEnabled);
     gameMenu->addSeparator();
-    gameMenu->addAction(tr("Hint"), board, &Board::hint);
+    gameMenu->addAction(tr("&Hint"), board, &Board::hint);
     gameMenu->addSeparator();
-    gameMenu->addAction(tr("Close"), this, &QWidget::close);
+    QAction *quit = gameMenu->addAction(tr("&Close"), this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("close"));
+    quit->setShortcut(QKeySequence::Quit);
+    // The window holds it too, so that it quits from the document list as well.
+    addAction(quit);
 
     inputMenu = makeChoiceMenu(
         "input_menu",
-        {{tr("Keyboard dialog"), 0}, {tr("Mouse dialog"), 1}, {tr("Rotate chars"), 2}},
+        {{tr("&Keyboard dialog"), 0}, {tr("&Mouse dialog"), 1}, {tr("&Rotate chars"), 2}},
         &Kvadrel::updateInputMethod, &Board::setInputMethod);
     clickMenu = makeChoiceMenu("click_menu",
                                {{tr("100 ms"), 100},
@@ -62,25 +72,37 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
 
     auto *confMenu = new QMenu(this);
     confMenu->setObjectName(QStringLiteral("conf_menu"));
-    inputMenu->setTitle(tr("Long click action"));
-    clickMenu->setTitle(tr("Long click timeout"));
-    hintMenu->setTitle(tr("Hint timeout"));
+    inputMenu->setTitle(tr("&Long click action"));
+    clickMenu->setTitle(tr("Long click &timeout"));
+    hintMenu->setTitle(tr("&Hint timeout"));
     confMenu->addMenu(inputMenu);
     confMenu->addMenu(clickMenu);
     confMenu->addMenu(hintMenu);
+    confMenu->addSeparator();
+    helpAction = confMenu->addAction(tr("Show how to &enter letters"));
+    helpAction->setObjectName(QStringLiteral("entry_help"));
+    helpAction->setCheckable(true);
+    connect(helpAction, &QAction::triggered, this, &Kvadrel::updateEntryHelp);
 
     auto *menu = new QPEMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
-    gameMenu->setTitle(tr("Game"));
-    confMenu->setTitle(tr("Configuration"));
+    gameMenu->setTitle(tr("&Game"));
+    confMenu->setTitle(tr("&Configuration"));
     menu->addMenu(gameMenu);
     menu->addMenu(confMenu);
     menu->hide();
+    // F10 opens the menus, as on most desktops.
+    auto *openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenus, &QShortcut::activated, this, [this, gameMenu] {
+        if (menuBar()->isVisible())
+            menuBar()->setActiveAction(gameMenu->menuAction());
+    });
 
     readConfig();
     checkEntry(inputMenu, inputMethod);
     checkEntry(clickMenu, longClickTimeout);
     checkEntry(hintMenu, hintTimeout);
+    helpAction->setChecked(entryHelp);
 }
 
 Kvadrel::~Kvadrel()

@@ -7,6 +7,7 @@
 class Board;
 class DocLnk;
 class FileSelector;
+class QAction;
 class QMenu;
 class QStackedWidget;
 
@@ -27,6 +28,7 @@ public slots:
     void updateInputMethod(int id);
     void updateLongClickTimeout(int id);
     void updateHintTimeout(int id);
+    void updateEntryHelp(bool on);
 
 private:
     QMenu *makeChoiceMenu(const char *objectName, const QList<QPair<QString, int>> &entries,
@@ -40,6 +42,7 @@ private:
     QMenu *inputMenu = nullptr;
     QMenu *clickMenu = nullptr;
     QMenu *hintMenu = nullptr;
+    QAction *helpAction = nullptr;
     std::unique_ptr<DocLnk> doc;
     QStackedWidget *stack = nullptr;
     FileSelector *selector = nullptr;
@@ -49,4 +52,5 @@ private:
     int inputMethod = 2;
     int longClickTimeout = 250;
     int hintTimeout = 1000;
+    bool entryHelp = true; // the line under the grid that tells how to enter letters
 };

@@ -54,6 +54,8 @@ void Kvadrel::readConfig()
     hintTimeout =
         roundUpTo(cfg.readNumEntry(QStringLiteral("HintTimeout"), 1000), {1000, 2000, 5000, 10000});
     board->setHintTimeout(hintTimeout);
+    entryHelp = cfg.readNumEntry(QStringLiteral("EntryHelp"), 1) != 0;
+    board->setEntryHelp(entryHelp);
 }
 
 void Kvadrel::writeConfig()
@@ -63,6 +65,12 @@ void Kvadrel::writeConfig()
     cfg.writeEntry(QStringLiteral("LongClickAction"), inputMethod);
     cfg.writeEntry(QStringLiteral("LongClickTimeout"), longClickTimeout);
     cfg.writeEntry(QStringLiteral("HintTimeout"), hintTimeout);
+    // Stored only when switched off, so that the file of a player who keeps the default
+    // holds exactly the keys it always did.
+    if (entryHelp)
+        cfg.removeEntry(QStringLiteral("EntryHelp"));
+    else
+        cfg.writeEntry(QStringLiteral("EntryHelp"), 0);
     if (cfg.sync())
         return;
     const QString text =
@@ -94,5 +102,12 @@ void Kvadrel::updateHintTimeout(int id)
 {
     checkEntry(hintMenu, id);
     hintTimeout = id;
+    writeConfig();
+}
+
+void Kvadrel::updateEntryHelp(bool on)
+{
+    entryHelp = on;
+    board->setEntryHelp(on);
     writeConfig();
 }

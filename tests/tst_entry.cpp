@@ -406,10 +406,10 @@ void TestEntry::wordListKeys()
     }
 
     // A letter with Ctrl, Alt or Meta is a shortcut or a mnemonic: no dialog opens.
-    for (const auto &[modifier, text] : QList<QPair<Qt::KeyboardModifier, QString>>{
-             {Qt::ControlModifier, QStringLiteral("\x02")},
-             {Qt::AltModifier, QStringLiteral("b")},
-             {Qt::MetaModifier, QStringLiteral("b")}}) {
+    for (const auto &[modifier, text] :
+         QList<QPair<Qt::KeyboardModifier, QString>>{{Qt::ControlModifier, QStringLiteral("\x02")},
+                                                     {Qt::AltModifier, QStringLiteral("b")},
+                                                     {Qt::MetaModifier, QStringLiteral("b")}}) {
         ModalDriver driver;
         QKeyEvent modified(QEvent::KeyPress, Qt::Key_B, modifier, text);
         QApplication::sendEvent(b.wordList(), &modified);

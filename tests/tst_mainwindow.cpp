@@ -14,11 +14,17 @@
 
 namespace {
 
+// An entry's text as the player reads it: the mnemonic's marker only underlines a letter.
+QString plainText(const QAction *action)
+{
+    return action->text().remove(u'&');
+}
+
 QStringList actionTexts(const QMenu *menu)
 {
     QStringList texts;
     for (const QAction *action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        texts << (action->isSeparator() ? QStringLiteral("-") : plainText(action));
     return texts;
 }
 
@@ -44,7 +50,7 @@ struct Window
     void triggerGameEntry(const QString &text)
     {
         for (QAction *action : window.findChild<QMenu *>(QStringLiteral("game_menu"))->actions()) {
-            if (action->text() == text)
+            if (plainText(action) == text)
                 action->trigger();
         }
     }
@@ -105,12 +111,13 @@ void TestMainWindow::construction()
 void TestMainWindow::menus()
 {
     Window w;
-    const QStringList game{"Select puzzle", "-", "About puzzle", "Reset puzzle",
-                           "Solve puzzle",  "-", "Hint",         "-",
-                           "Close"};
+    const QStringList game{
+        "Select puzzle", "-", "About puzzle", "Reset puzzle", "Solve puzzle", "Undo", "-",
+        "Hint",          "-", "Close"};
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("game_menu"))), game);
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
-             QStringList({"Long click action", "Long click timeout", "Hint timeout"}));
+             QStringList({"Long click action", "Long click timeout", "Hint timeout", "-",
+                          "Show how to enter letters"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("input_menu"))),
              QStringList({"Keyboard dialog", "Mouse dialog", "Rotate chars"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("click_menu"))),
@@ -120,7 +127,7 @@ void TestMainWindow::menus()
     QStringList bar;
     for (const QAction *action : w.window.menuBar()->actions())
         bar << action->text();
-    QCOMPARE(bar, QStringList({"Game", "Configuration"}));
+    QCOMPARE(bar, QStringList({"&Game", "&Configuration"}));
 }
 
 void TestMainWindow::loadSwitchesToBoard()
