@@ -17,14 +17,13 @@ void Board::updateEntryHelp(bool scroll)
 {
     switch (inputMethod) {
     case 0:
-        entryHelp->setText(tr("Hold a square to type its word, or click the grid and type."));
+        entryHelp->setText(tr("Hold a square to type its word, or click and type."));
         break;
     case 1:
-        entryHelp->setText(tr("Hold a square to pick its letter, or click the grid and type."));
+        entryHelp->setText(tr("Hold a square to pick its letter, or click and type."));
         break;
     case 2:
-        entryHelp->setText(tr("Hold the lower half of a square to step its letter forward, the "
-                              "upper half backward, or click the grid and type."));
+        entryHelp->setText(tr("Hold a square to step its letter, or click and type."));
         break;
     default:
         entryHelp->setText(tr("Click the grid and type."));
