@@ -80,7 +80,10 @@ void Board::requestRepaint(const QRect &exposed)
     if (cursorShown()) {
         const QRect R = squareRect(cursor.x, cursor.y);
         paintOpenSquare(painter, R, cell(cursor.x, cursor.y), cursorFill, hintShown);
-        painter.setPen(QPen(cursorFrame, 2));
-        painter.drawRect(R.adjusted(2, 2, -2, -2));
+        // A frame inside the square's outline, thicker on bigger squares.
+        const int frame = qMax(2, cellSize / 10);
+        const int inset = 1 + frame / 2;
+        painter.setPen(QPen(cursorFrame, frame));
+        painter.drawRect(R.adjusted(inset, inset, -inset - 1, -inset - 1));
     }
 }
