@@ -96,23 +96,29 @@ void ButtonWidget::paintEvent(QPaintEvent *)
     QFont font;
     font.setPointSize(10);
     painter.setFont(font);
-    // Keys show the window's background, so their letters take its text colour; the
-    // highlighted key has a white fill of its own and keeps black letters on it.
+    // Keys show the window's background, so their letters take its text colour. The
+    // highlighted key has a white fill of its own with black letters; on a window that is
+    // itself white, the palette's selection colours mark it instead.
     const QColor text = palette().color(QPalette::WindowText);
+    const bool whiteStandsOut = palette().color(QPalette::Window).lightness() < 245;
+    const QColor litFill =
+        whiteStandsOut ? QColor(255, 255, 255) : palette().color(QPalette::Highlight);
+    const QColor litText =
+        whiteStandsOut ? QColor(0, 0, 0) : palette().color(QPalette::HighlightedText);
     for (int index = 0; index < letters; ++index) {
         const QRect key = keyRect(index);
         const int code = 'A' + index;
         const bool lit = code == currentChar;
         if (lit)
-            painter.fillRect(key, QColor(255, 255, 255));
-        painter.setPen(lit ? QColor(0, 0, 0) : text);
+            painter.fillRect(key, litFill);
+        painter.setPen(lit ? litText : text);
         // An outline grows by the pen's width: this one covers exactly the key's pixels.
         painter.drawRect(key.adjusted(0, 0, -1, -1));
         painter.drawText(key, Qt::AlignCenter, QString(QChar(code)));
     }
     if (focusKey() >= 0) {
         // A second frame just inside the focus key's outline.
-        painter.setPen(focusKey() + 'A' == currentChar ? QColor(0, 0, 0) : text);
+        painter.setPen(focusKey() + 'A' == currentChar ? litText : text);
         painter.drawRect(keyRect(focusKey()).adjusted(1, 1, -2, -2));
     }
 }

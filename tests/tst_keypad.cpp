@@ -3,11 +3,14 @@
 #include "dialogs/buttondialog.h"
 #include "dialogs/buttonwidget.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <cmath>
 
 namespace {
 
@@ -47,6 +50,9 @@ private slots:
     void entry_data();
     void entry();
     void ignoredPlaceKeepsDialogOpen();
+    void contrast_data();
+    void contrast();
+    void focusKeyOnlyAfterArrows();
     void completingLetterAnnounces();
 };
 
@@ -149,6 +155,12 @@ void TestKeypad::entry_data()
     QTest::newRow("letter replaces a letter") << QChar(u'M') << "A" << QChar(u'A');
     QTest::newRow("cancel") << QChar(u'M') << "cancel" << QChar(u'M');
     QTest::newRow("escape") << QChar(u'M') << "escape" << QChar(u'M');
+    QTest::newRow("typed letter") << QChar(u'M') << "type q" << QChar(u'Q');
+    QTest::newRow("letter with Ctrl is no letter") << QChar(u'M') << "ctrl q" << QChar(u'M');
+    QTest::newRow("letter with Alt is no letter") << QChar(u'M') << "alt q" << QChar(u'M');
+    QTest::newRow("arrows and Space") << QChar(u'M') << "right right space" << QChar(u'N');
+    QTest::newRow("arrows from no letter start at A")
+        << QChar(u' ') << "down down return" << QChar(u'J');
 }
 
 void TestKeypad::entry()
@@ -180,7 +192,24 @@ void TestKeypad::entry()
             const QImage image = pad->grab().toImage();
             QCOMPARE(image.pixel(keyOf(before) - QPoint(5, 5)), white);
         }
-        if (action == QLatin1String("cancel")) {
+        // A key the focused button leaves alone reaches the dialog.
+        QWidget *focus = buttons.constFirst();
+        if (action.startsWith(QLatin1String("type "))) {
+            QTest::keyClick(focus, action.back().toLatin1());
+        } else if (action.startsWith(QLatin1String("ctrl ")) ||
+                   action.startsWith(QLatin1String("alt "))) {
+            const auto modifier = action.startsWith(u'c') ? Qt::ControlModifier : Qt::AltModifier;
+            QTest::keyClick(focus, action.back().toLatin1(), modifier);
+            QVERIFY(w->isVisible());
+            QTest::keyClick(focus, Qt::Key_Escape);
+        } else if (action.contains(u' ')) {
+            const QHash<QString, Qt::Key> keys{{"right", Qt::Key_Right},
+                                               {"down", Qt::Key_Down},
+                                               {"space", Qt::Key_Space},
+                                               {"return", Qt::Key_Return}};
+            for (const QString &name : action.split(u' '))
+                QTest::keyClick(pad, keys.value(name));
+        } else if (action == QLatin1String("cancel")) {
             QTest::mouseClick(buttons.constFirst(), Qt::LeftButton);
         } else if (action == QLatin1String("escape")) {
             QTest::keyClick(w, Qt::Key_Escape);
@@ -220,6 +249,98 @@ void TestKeypad::ignoredPlaceKeepsDialogOpen()
     b.longClick(b.at(0, 0), b.at(0, 0));
     QVERIFY(driver.allHandled());
     QCOMPARE(b.entry(0, 0), QChar(u'R'));
+}
+
+namespace {
+
+double luminance(QRgb rgb)
+{
+    auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrastRatio(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The strongest contrast of a letter's pixels against the key's own background.
+double letterContrast(const QImage &image, QChar letter)
+{
+    const QPoint centre = keyOf(letter);
+    const QRgb background = image.pixel(centre - QPoint(5, 5));
+    double best = 1;
+    for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx)
+            best = qMax(best, contrastRatio(background, image.pixel(centre + QPoint(dx, dy))));
+    }
+    return best;
+}
+
+QPalette paletteOf(const QColor &window, const QColor &text)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, window.darker(110));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, text);
+    palette.setColor(QPalette::HighlightedText, window);
+    return palette;
+}
+
+} // namespace
+
+void TestKeypad::contrast_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << paletteOf(QColor(53, 53, 53), QColor(255, 255, 255));
+    QTest::newRow("dark, grey letters") << paletteOf(QColor(30, 30, 30), QColor(200, 200, 200));
+    QTest::newRow("high contrast") << paletteOf(Qt::black, Qt::yellow);
+    QTest::newRow("high contrast light") << paletteOf(Qt::white, Qt::black);
+}
+
+void TestKeypad::contrast()
+{
+    QFETCH(QPalette, palette);
+    QWidget window;
+    window.setPalette(palette);
+    ButtonWidget pad(&window, 'M');
+    const QImage image = pad.grab().toImage();
+    for (const QChar letter : {u'A', u'M', u'Z'}) {
+        const double ratio = letterContrast(image, letter);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(letter).arg(ratio)));
+    }
+    // The highlighted key stands out from the others.
+    QVERIFY(contrastRatio(image.pixel(keyOf(u'M') - QPoint(5, 5)),
+                          image.pixel(keyOf(u'A') - QPoint(5, 5))) > 1.1);
+}
+
+void TestKeypad::focusKeyOnlyAfterArrows()
+{
+    // A keypad used with the stylus looks as it always did; the arrows show a focus key.
+    QWidget window;
+    ButtonWidget pad(&window, 'M');
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pad.setFocus();
+    const QImage untouched = pad.grab().toImage();
+    QCOMPARE(pad.focusKey(), -1);
+    QTest::keyClick(&pad, Qt::Key_Left);
+    QCOMPARE(pad.focusKey(), int('M' - 'A'));
+    QTest::keyClick(&pad, Qt::Key_Left);
+    QCOMPARE(pad.focusKey(), int('L' - 'A'));
+    QVERIFY(pad.grab().toImage() != untouched);
 }
 
 void TestKeypad::completingLetterAnnounces()
