@@ -50,7 +50,11 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     gameMenu->addSeparator();
     QAction *quit = gameMenu->addAction(tr("&Close"), this, &QWidget::close);
     quit->setObjectName(QStringLiteral("close"));
-    quit->setShortcut(QKeySequence::Quit);
+    // The desktop's own quit keys; Ctrl+Q where its scheme has none (as on Windows).
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty())
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcuts(quitKeys);
     // The window holds it too, so that it quits from the document list as well.
     addAction(quit);
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +26,10 @@ private slots:
     void hintOnUnsolvedGrid();
     void hintOnSolvedGrid();
     void aboutShowsInfoAsPlainText();
+    void undo_data();
+    void undo();
+    void undoEndsWithTheNextEntry_data();
+    void undoEndsWithTheNextEntry();
 };
 
 namespace {
@@ -59,7 +64,7 @@ void TestCommands::withoutPuzzle_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("failedLoad"); // a puzzle was loaded, then a load failed
-    for (const char *command : {"reset", "solve", "hint", "about"}) {
+    for (const char *command : {"reset", "solve", "hint", "about", "undo"}) {
         QTest::addRow("%s, never loaded", command) << command << false;
         QTest::addRow("%s, after a failed load", command) << command << true;
     }
@@ -216,6 +221,79 @@ void TestCommands::aboutShowsInfoAsPlainText()
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(paints.count, 0);
     QCOMPARE(settingsFile(), before);
+}
+
+void TestCommands::undo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("reset") << "reset";
+    QTest::newRow("solve") << "solve";
+}
+
+void TestCommands::undo()
+{
+    QFETCH(QString, command);
+    ShownBoard shown;
+    Board &board = shown.board;
+    QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
+    board.setState(QStringLiteral("X..D,1"));
+    QSignalSpy available(&board, &Board::undoAvailable);
+    QVERIFY(!board.canUndo());
+
+    QMetaObject::invokeMethod(&board, command.toLatin1().constData());
+    QVERIFY(board.canUndo());
+    QCOMPARE(available.count(), 1);
+    QCOMPARE(available.at(0).at(0).toBool(), true);
+    // The word that is current when taking it back stays current.
+    boardWordList(board)->setCurrentIndex(2);
+    PaintCounter paints(boardDrawArea(board));
+
+    board.undo();
+    QCOMPARE(entries(board), QStringLiteral("X  D"));
+    QVERIFY(paints.count > 0);
+    QCOMPARE(boardWordList(board)->currentIndex(), 2);
+    QCOMPARE(savedState(), QStringLiteral("cmd=X..D,2"));
+    QVERIFY(!board.canUndo());
+    QCOMPARE(available.count(), 2);
+    QCOMPARE(available.at(1).at(0).toBool(), false);
+
+    // Once only.
+    board.undo();
+    QCOMPARE(entries(board), QStringLiteral("X  D"));
+}
+
+void TestCommands::undoEndsWithTheNextEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("rotation") << "rotate";
+    QTest::newRow("another puzzle") << "load";
+    QTest::newRow("another reset") << "reset";
+}
+
+void TestCommands::undoEndsWithTheNextEntry()
+{
+    QFETCH(QString, entry);
+    ShownBoard shown;
+    Board &board = shown.board;
+    QVERIFY(shown.loadRows(rows, QStringLiteral("cmd")));
+    board.solve();
+    if (entry == QLatin1String("rotate")) {
+        board.requestRotateEntry(0, 0, 1);
+        QVERIFY(!board.canUndo());
+        // Taking back the solve now would throw away the letter just entered.
+        board.undo();
+        QCOMPARE(entries(board), QStringLiteral("BBCD")); // A stepped on to B
+    } else if (entry == QLatin1String("load")) {
+        QVERIFY(shown.loadRows({"XY", "ZW"}, QStringLiteral("other")));
+        QVERIFY(!board.canUndo());
+        board.undo();
+        QCOMPARE(entries(board), QStringLiteral("    "));
+    } else {
+        // Only the last command is taken back: a reset after the solve, to the solved grid.
+        board.reset();
+        board.undo();
+        QCOMPARE(entries(board), QStringLiteral("ABCD"));
+    }
 }
 
 QTEST_MAIN(TestCommands)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,10 @@ private slots:
     void failedLoadAfterSuccess();
     void documentOpenedInBoardView();
     void closeEntryEndsProgram();
+    void quitShortcut_data();
+    void quitShortcut();
+    void undoEntry();
+    void menuKeys();
     void documentArgument_data();
     void documentArgument();
     void builtInPuzzlesListed();
@@ -215,6 +220,89 @@ void TestMainWindow::closeEntryEndsProgram()
     w.window.setDocument(puzzlePath(QStringLiteral("Noon")));
     w.triggerGameEntry(QStringLiteral("Close"));
     QVERIFY(!w.window.isVisible());
+}
+
+void TestMainWindow::quitShortcut_data()
+{
+    QTest::addColumn<bool>("boardView");
+    QTest::newRow("board view") << true;
+    QTest::newRow("document list") << false;
+}
+
+void TestMainWindow::quitShortcut()
+{
+    QFETCH(bool, boardView);
+    Window w;
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    if (boardView) {
+        w.window.setDocument(puzzlePath(QStringLiteral("Noon")));
+        QVERIFY(w.boardView());
+        w.window.findChild<QWidget *>(QStringLiteral("word_list"))->setFocus();
+    }
+    QAction *close = w.window.findChild<QAction *>(QStringLiteral("close"));
+    for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::Quit))
+        QVERIFY(close->shortcuts().contains(keys));
+    const QKeySequence ctrlQ(Qt::CTRL | Qt::Key_Q);
+    QVERIFY(close->shortcuts().contains(ctrlQ));
+    // Ctrl+Q quits; it never reaches the word list as a letter.
+    const SeenModal seen = runAnsweringModal([&] {
+        QTest::keySequence(&w.window, ctrlQ);
+        QCoreApplication::processEvents();
+    });
+    QVERIFY(!seen.seen);
+    QVERIFY(!w.window.isVisible());
+}
+
+void TestMainWindow::undoEntry()
+{
+    Window w;
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.window.setDocument(puzzlePath(QStringLiteral("Noon")));
+    QAction *undo = w.window.findChild<QAction *>(QStringLiteral("undo"));
+    QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    QVERIFY(!undo->isEnabled());
+    w.triggerGameEntry(QStringLiteral("Solve puzzle"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(w.board->grid().solvedPuzzle());
+    QTest::keySequence(&w.window, QKeySequence::Undo);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(w.board->grid().getText(0), QStringLiteral("   "));
+}
+
+void TestMainWindow::menuKeys()
+{
+    Window w;
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.window.setDocument(puzzlePath(QStringLiteral("Noon")));
+    auto *game = w.window.findChild<QMenu *>(QStringLiteral("game_menu"));
+    auto *conf = w.window.findChild<QMenu *>(QStringLiteral("conf_menu"));
+    QCOMPARE(game->title(), QStringLiteral("&Game"));
+    QCOMPARE(conf->title(), QStringLiteral("&Configuration"));
+    // Every entry of the Game menu has a letter of its own.
+    QSet<QChar> letters;
+    for (const QAction *action : game->actions()) {
+        if (action->isSeparator())
+            continue;
+        const qsizetype amp = action->text().indexOf(u'&');
+        QVERIFY2(amp >= 0, qPrintable(action->text()));
+        letters.insert(action->text().at(amp + 1).toLower());
+    }
+    QCOMPARE(letters.size(), 7);
+
+    // F10 opens the Game menu.
+    QTest::keyClick(&w.window, Qt::Key_F10);
+    QCOMPARE(w.window.menuBar()->activeAction(), game->menuAction());
+    QTRY_VERIFY(game->isVisible());
+    game->close();
+    QTRY_VERIFY(!game->isVisible());
+    // Alt with the underlined letter opens a menu, even while the word list has the focus.
+    w.window.findChild<QWidget *>(QStringLiteral("word_list"))->setFocus();
+    QTest::keyClick(w.window.focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(conf->isVisible());
+    conf->close();
 }
 
 void TestMainWindow::documentArgument_data()

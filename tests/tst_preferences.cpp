@@ -36,6 +36,7 @@ private slots:
     void updateSlotsMoveTheCheck();
     void boardSetterRanges_data();
     void boardSetterRanges();
+    void entryHelp();
 
 private:
     void checkMapping(const char *key, const char *menuName, int (*boardValue)(const Board &));
@@ -251,6 +252,33 @@ void TestPreferences::boardSetterRanges()
                            ? BoardProbe::hintTimeout(board)
                            : BoardProbe::longClickTimeout(board);
     QCOMPARE(actual, expected);
+}
+
+void TestPreferences::entryHelp()
+{
+    {
+        Kvadrel window;
+        auto *help = window.findChild<QAction *>(QStringLiteral("entry_help"));
+        auto *line =
+            window.findChild<Board *>()->findChild<QWidget *>(QStringLiteral("entry_help"));
+        QVERIFY(help->isCheckable());
+        QVERIFY(help->isChecked());
+        QVERIFY(!line->isHidden());
+        help->trigger();
+        QVERIFY(line->isHidden());
+        QCOMPARE(fileValue(QStringLiteral("EntryHelp")), QStringLiteral("0"));
+    }
+    {
+        // Read back off; switched on again, the key goes, as it was never there.
+        Kvadrel window;
+        auto *help = window.findChild<QAction *>(QStringLiteral("entry_help"));
+        QVERIFY(!help->isChecked());
+        QVERIFY(window.findChild<Board *>()
+                    ->findChild<QWidget *>(QStringLiteral("entry_help"))
+                    ->isHidden());
+        help->trigger();
+        QCOMPARE(fileValue(QStringLiteral("EntryHelp")), QStringLiteral("-"));
+    }
 }
 
 QTEST_MAIN(TestPreferences)
