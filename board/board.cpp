@@ -60,6 +60,8 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
 Board::~Board()
 {
     closing = true;
+    // The children go after this destructor: the focus leaving them reaches no Board.
+    drawArea->setBoard(nullptr);
     wordList->disconnect(this);
     if (doc)
         writeConfig();
