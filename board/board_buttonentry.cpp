@@ -18,7 +18,7 @@ void Board::requestButtonEntry(int x, int y)
         entry < 256 ? entry : 0);
     const int code = dialog.exec();
     if (code) {
-        square.entry = QChar(code);
+        square.setEntry(QChar(code));
         entryChanged();
     }
     // The chosen letter is on the grid before the player is told the puzzle is solved.

@@ -8,8 +8,8 @@ void Board::requestRotateEntry(int x, int y, int delta)
 {
     if (!doc || !contains(x, y))
         return;
-    QChar &e = cell(x, y).entry;
-    e = rotatedLetter(e, delta >= 0);
+    Cell &square = cell(x, y);
+    square.setEntry(rotatedLetter(square.entry, delta >= 0));
     entryChanged();
     repaintGrid();
 }

@@ -59,8 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(fits);
     for (qsizetype i = 0; i < squares; ++i) {
         const QChar ch = state.at(i);
-        FUZZ_CHECK(grid.cells.at(i).entry == (ch == u'.' ? QChar(u' ') : ch));
-        FUZZ_CHECK(grid.cells.at(i).solution == before.at(i).solution);
+        const Cell &c = grid.cells.at(i);
+        // A rebus field after the index may replace the square's character.
+        if (c.entryRebus.isEmpty())
+            FUZZ_CHECK(c.entry == (ch == u'.' ? QChar(u' ') : ch));
+        else
+            FUZZ_CHECK(c.entryRebus.size() > 1 && c.entry == c.entryRebus.at(0));
+        FUZZ_CHECK(c.solution == before.at(i).solution);
     }
     const QString rest = state.mid(squares + 1);
     if (isPlainIndex(rest))
@@ -72,6 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(reopened.applyProgress(saved) == word);
     FUZZ_CHECK(reopened.progressString(*word) == saved);
     for (qsizetype i = 0; i < squares; ++i)
-        FUZZ_CHECK(reopened.cells.at(i).entry == grid.cells.at(i).entry);
+        FUZZ_CHECK(reopened.cells.at(i).entryText() == grid.cells.at(i).entryText());
     return 0;
 }

@@ -29,7 +29,11 @@ namespace {
 void checkSquares(const Grid &grid, GridSource source)
 {
     for (const Cell &c : grid.cells) {
-        FUZZ_CHECK(c.entry == u' ');
+        // The file's own fill lands on open squares only.
+        if (c.solution == u' ')
+            FUZZ_CHECK(c.entry == u' ' && c.entryRebus.isEmpty());
+        FUZZ_CHECK(c.entryRebus.isEmpty() || c.entryRebus.at(0) == c.entry);
+        FUZZ_CHECK(c.number >= 0);
         FUZZ_CHECK(c.acrossIndex >= -1 && c.acrossIndex < grid.numWords);
         FUZZ_CHECK(c.downIndex >= -1 && c.downIndex < grid.numWords);
         if (c.acrossIndex >= 0)
@@ -73,7 +77,7 @@ void checkProgressRoundTrip(const Grid &grid)
     FUZZ_CHECK(state.size() > grid.cells.size());
     Grid fresh = grid;
     for (Cell &c : fresh.cells)
-        c.entry = u' ';
+        c.setEntry(QChar(u' '));
     FUZZ_CHECK(fresh.applyProgress(state) == current);
     FUZZ_CHECK(fresh.progressString(current) == state);
 }
@@ -91,8 +95,9 @@ void checkLoadedGrid(Grid &grid, GridSource source)
         checkWord(grid, i, source);
     // Every answer is in its squares now: a .puz grid is solved unless an open square lies
     // in no word (a .tpz word can lose squares to a later one and leave some unreachable).
+    // A locked grid is judged by the scrambled checksum instead.
     const bool solved = grid.solvedPuzzle();
-    if (source == GridSource::Puz) {
+    if (source == GridSource::Puz && !grid.locked) {
         bool reachable = true;
         for (const Cell &c : grid.cells)
             reachable &= c.solution == u' ' || c.acrossIndex >= 0 || c.downIndex >= 0;

@@ -62,6 +62,34 @@ void puzSeeds(const QString &dir)
                                 "GHIJKLM.NOPQR", "...STU.VWX...", "YZABC.DEFGHIJ", "KLM.NOPQ.RSTU",
                                 "VWX.YZAB.CDEF"};
     write(dir, "grid13.puz", writePuz(puzzle(rows13)));
+
+    PuzSource extras = puzzle({"CAT.", "ORES", "WETS"});
+    extras.notes = QStringLiteral("See the notepad");
+    extras.rebusMap = {{0, 0}, {5, 12}};
+    extras.rebusTable = {{0, QStringLiteral("CAR")}, {12, QStringLiteral("ROSE")}};
+    extras.rebusFill = {{0, QStringLiteral("CAR")}, {6, QStringLiteral("EX")}};
+    extras.playerRows = QStringList{"C-T.", "-R--", "W--S"};
+    extras.circled = {1, 9};
+    write(dir, "sections.puz", writePuz(extras));
+
+    PuzSource locked = puzzle({"CAT.", "ORES", "WETS"});
+    locked.lockKey = 1234;
+    write(dir, "locked.puz", writePuz(locked));
+
+    PuzSource diagramless = puzzle({"AB:C", "D:EF", "GHI:", ":J:K"});
+    diagramless.puzzleType = 0x0401;
+    diagramless.leading = QByteArray("diagramless.puz\r\n");
+    write(dir, "diagramless.puz", writePuz(diagramless));
+
+    PuzSource utf8 = puzzle({"AB", "C."});
+    utf8.version = QByteArrayLiteral("2.0");
+    utf8.utf8Text = true;
+    utf8.title = QStringLiteral("Beyonc\u00e9 \u00a9 \u201cquoted\u201d");
+    write(dir, "utf8.puz", writePuz(utf8));
+
+    PuzSource cp1252 = puzzle({"AB", "C."});
+    cp1252.clues[0] = QStringLiteral("\u0093Quoted\u0094 \u0096 \u0081");
+    write(dir, "windows1252.puz", writePuz(cp1252));
 }
 
 void tpzSeeds(const QString &dir)
@@ -109,6 +137,7 @@ void progressSeeds(const QString &dir)
     write(dir, "notanumber.bin", progressInput(1, 3, "A.B", "A.B,x7"));
     write(dir, "negative.bin", progressInput(2, 1, "..", "..,-1"));
     write(dir, "commaentry.bin", progressInput(3, 1, "A,B", "A,.,0"));
+    write(dir, "rebus.bin", progressInput(3, 1, "ABC", "AS.,0;r1=STAR;r2=%C3%89T;key=1234"));
 }
 
 void settingsSeeds(const QString &dir)

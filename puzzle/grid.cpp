@@ -1,5 +1,9 @@
 #include "puzzle/grid.h"
 
+#include "puzzle/lockedsolution.h"
+
+#include <QUrl>
+
 #include <algorithm>
 #include <limits>
 
@@ -26,16 +30,31 @@ int wordIndex(QStringView text)
     return int(negative ? -value : std::min(value, limit - 1));
 }
 
+const QLatin1String rebusField("r");
+const QLatin1String keyField("key=");
+
 } // namespace
+
+void Cell::setEntry(const QString &text)
+{
+    if (text.size() <= 1) {
+        setEntry(text.isEmpty() ? QChar(u' ') : text.at(0));
+        return;
+    }
+    entry = text.at(0);
+    entryRebus = text;
+}
+
+bool Cell::isRight() const
+{
+    if (entryRebus.isEmpty())
+        return entry == solution;
+    return entryRebus == solutionRebus;
+}
 
 void Grid::clearGrid()
 {
-    width = 0;
-    height = 0;
-    numWords = 0;
-    cells.clear();
-    words.clear();
-    info.clear();
+    *this = Grid();
 }
 
 template <typename Visit> void Grid::forEachSquare(int word, Visit visit) const
@@ -72,7 +91,37 @@ void Grid::setText(int word, const QString &text)
     forEachSquare(word, [&](int i) {
         if (k >= text.size())
             return false;
-        cells[i].entry = text.at(k++);
+        cells[i].setEntry(text.at(k++));
+        return true;
+    });
+}
+
+QString Grid::wordEntry(int word) const
+{
+    QString text;
+    forEachSquare(word, [&](int i) {
+        const Cell &c = cells.at(i);
+        text += c.entryRebus.isEmpty() ? QString(c.entry) : u'[' + c.entryRebus + u']';
+        return true;
+    });
+    return text;
+}
+
+void Grid::setWordEntry(int word, const QString &text)
+{
+    qsizetype k = 0;
+    forEachSquare(word, [&](int i) {
+        if (k >= text.size())
+            return false;
+        const qsizetype close = text.at(k) == u'[' ? text.indexOf(u']', k + 1) : -1;
+        if (close < 0) {
+            cells[i].setEntry(text.at(k++));
+            return true;
+        }
+        QString group = text.mid(k + 1, close - k - 1);
+        group.remove(u' ');
+        cells[i].setEntry(group);
+        k = close + 1;
         return true;
     });
 }
@@ -88,11 +137,15 @@ int Grid::getCharNum(int x, int y, int word) const
 
 bool Grid::solvedPuzzle() const
 {
-    for (const Cell &c : cells) {
-        if (c.entry != c.solution)
-            return false;
-    }
-    return true;
+    if (locked)
+        return lockedGridSolved(*this);
+    return std::all_of(cells.cbegin(), cells.cend(), [](const Cell &c) { return c.isRight(); });
+}
+
+bool Grid::hasRebus() const
+{
+    return std::any_of(cells.cbegin(), cells.cend(),
+                       [](const Cell &c) { return !c.solutionRebus.isEmpty(); });
 }
 
 QString Grid::progressString(int currentWord) const
@@ -103,7 +156,38 @@ QString Grid::progressString(int currentWord) const
         state += c.entry == u' ' ? QChar(u'.') : c.entry;
     state += u',';
     state += QString::number(currentWord);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (!cells.at(i).entryRebus.isEmpty()) {
+            state += u';' + rebusField + QString::number(i) + u'=' +
+                     QString::fromLatin1(QUrl::toPercentEncoding(cells.at(i).entryRebus));
+        }
+    }
+    if (unlockKey >= 0)
+        state += u';' + keyField + QStringLiteral("%1").arg(unlockKey, 4, 10, QChar(u'0'));
     return state;
+}
+
+void Grid::applyProgressField(QStringView field)
+{
+    if (field.startsWith(keyField)) {
+        bool ok = false;
+        const int key = field.sliced(keyField.size()).toInt(&ok);
+        if (ok && locked)
+            unlockSolution(*this, key);
+        return;
+    }
+    const qsizetype equals = field.indexOf(u'=');
+    if (!field.startsWith(rebusField) || equals < 0)
+        return;
+    bool ok = false;
+    const qsizetype square = field.sliced(1, equals - 1).toLongLong(&ok);
+    if (!ok || square < 0 || square >= cells.size())
+        return;
+    const QByteArray encoded = field.sliced(equals + 1).toLatin1();
+    const QString text = QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
+    // Only what a save writes: one letter is the square's character, not a field.
+    if (text.size() > 1)
+        cells[square].setEntry(text);
 }
 
 std::optional<int> Grid::applyProgress(const QString &state)
@@ -115,7 +199,15 @@ std::optional<int> Grid::applyProgress(const QString &state)
         return std::nullopt;
     for (qsizetype i = 0; i < squares; ++i) {
         const QChar ch = state.at(i);
-        cells[i].entry = ch == u'.' ? QChar(u' ') : ch;
+        cells[i].setEntry(ch == u'.' ? QChar(u' ') : ch);
     }
-    return wordIndex(QStringView(state).mid(squares + 1));
+    // Strings saved before rebus entries and keys were stored hold no ';' after the comma,
+    // so they read exactly as before.
+    const QStringView rest = QStringView(state).mid(squares + 1);
+    const qsizetype fields = rest.indexOf(u';');
+    if (fields >= 0) {
+        for (const QStringView field : rest.sliced(fields + 1).split(u';'))
+            applyProgressField(field);
+    }
+    return wordIndex(fields < 0 ? rest : rest.first(fields));
 }

@@ -11,7 +11,30 @@ struct Cell
     qint32 acrossIndex = -1; // index of the across word through the square, -1 for none
     qint32 downIndex = -1;   // index of the down word through the square, -1 for none
     QChar solution = u' ';   // ' ' marks a blocked square
-    QChar entry = u' ';      // ' ' while the square is empty
+    QChar entry = u' ';      // ' ' while the square is empty; the first letter of a rebus entry
+    QString solutionRebus;   // the whole solution of a rebus square; empty for any other
+    QString entryRebus;      // the whole entry when it holds more than one letter, else empty
+    qint32 number = 0;       // the printed clue number of a square where a word starts, else 0
+    bool circled = false;
+
+    // The square's texts: a rebus text whole, otherwise the one letter (' ' when empty).
+    QString solutionText() const
+    {
+        return solutionRebus.isEmpty() ? QString(solution) : solutionRebus;
+    }
+    QString entryText() const { return entryRebus.isEmpty() ? QString(entry) : entryRebus; }
+    // Every entry goes through these, so that entry and entryRebus never disagree.
+    void setEntry(QChar letter)
+    {
+        entry = letter;
+        entryRebus.clear();
+    }
+    // "" empties the square; more than one letter makes a rebus entry.
+    void setEntry(const QString &text);
+    // The entry counts: its letter equals the solution letter (for a rebus square that is the
+    // rebus text's first letter, for players who can type one letter only), or the whole entry
+    // equals the rebus text.
+    bool isRight() const;
 };
 
 // One straight run of squares with its answer and clue.
@@ -22,6 +45,7 @@ struct Word
     bool across = true; // false: the word runs downwards
     QString answer;
     QString clue;
+    qint32 number = 0; // the printed clue number; for a puzzle without them, index + 1
 };
 
 // The puzzle data: squares, words and description. Plain data so that readers,
@@ -34,6 +58,13 @@ struct Grid
     QList<Cell> cells; // row-major: the square (x, y) is cells[y * width + x]
     QList<Word> words;
     QString info;
+    QString notes;            // the puzzle's notepad; empty when it has none
+    bool numbered = false;    // the words carry printed clue numbers (.puz)
+    bool diagramless = false; // the player is meant to find the blocks
+    // A locked puzzle keeps its solution scrambled until unlocked with its four-digit key.
+    bool locked = false;
+    quint16 scrambledChecksum = 0; // checksum of the real solution letters, to test a key
+    int unlockKey = -1;            // the key that unlocked it, -1 when never locked or still locked
 
     Cell &cell(int x, int y) { return cells[y * width + x]; }
     const Cell &cell(int x, int y) const { return cells[y * width + x]; }
@@ -46,9 +77,18 @@ struct Grid
     void setText(int word, const QString &text);
     int getCharNum(int x, int y, int word) const;
     bool solvedPuzzle() const;
+    // True when some square has a rebus solution: only then may a square take several letters.
+    bool hasRebus() const;
+
+    // A word's entries with each multi-letter square as a bracketed group: "C[STAR]T".
+    QString wordEntry(int word) const;
+    // Writes that form back: a "[...]" group fills one square, any other character one
+    // square; squares beyond the text keep their entries.
+    void setWordEntry(int word, const QString &text);
 
     // The progress string: one character per square ('.' for an empty one), a comma,
-    // then the current word's index.
+    // then the current word's index; then, only when there are any, the multi-letter
+    // entries (";r<square>=<percent-encoded text>") and the unlock key (";key=NNNN").
     QString progressString(int currentWord) const;
     // Applies a progress string that fits this grid (a comma right after its squares and
     // something after that) and returns the word index it names, 0 for a text that is no
@@ -56,6 +96,7 @@ struct Grid
     std::optional<int> applyProgress(const QString &state);
 
 private:
+    void applyProgressField(QStringView field);
     // Walks the squares of a word: calls visit(cell) for each while it returns true.
     template <typename Visit> void forEachSquare(int word, Visit visit) const;
 };

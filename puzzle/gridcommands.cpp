@@ -6,11 +6,11 @@
 void resetEntries(Grid &grid)
 {
     for (Cell &c : grid.cells)
-        c.entry = u' ';
+        c.setEntry(QChar(u' '));
 }
 
 void solveEntries(Grid &grid)
 {
     for (Cell &c : grid.cells)
-        c.entry = c.solution;
+        c.setEntry(c.solutionText());
 }

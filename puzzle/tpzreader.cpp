@@ -177,7 +177,7 @@ bool readEntry(QByteArrayView line, Grid &grid)
     const qsizetype cut = clue.indexOf("//");
     const int index = grid.numWords;
     grid.words.append(Word{int(firstX), int(firstY), direction->across, QString::fromLatin1(answer),
-                           QString::fromLatin1(cut < 0 ? clue : clue.first(cut))});
+                           QString::fromLatin1(cut < 0 ? clue : clue.first(cut)), index + 1});
     const QString &letters = grid.words.last().answer;
     int squareX = int(firstX);
     int squareY = int(firstY);

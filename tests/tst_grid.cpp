@@ -15,7 +15,24 @@ private slots:
     void charNumAtCrossing();
     void solvedPuzzle();
     void clearTwice();
+    void wordEntryGroups_data();
+    void wordEntryGroups();
+    void progressOfRebusEntries_data();
+    void progressOfRebusEntries();
 };
+
+namespace {
+
+QStringList entryTexts(const Grid &grid, int word)
+{
+    QStringList texts;
+    const Word &w = grid.words.at(word);
+    for (int k = 0; k < w.answer.size(); ++k)
+        texts << grid.cell(w.across ? w.x + k : w.x, w.across ? w.y : w.y + k).entryText();
+    return texts;
+}
+
+} // namespace
 
 void TestGrid::wordsAtTheEdges_data()
 {
@@ -115,6 +132,74 @@ void TestGrid::clearTwice()
     QVERIFY(grid.cells.isEmpty());
     QVERIFY(grid.words.isEmpty());
     QVERIFY(grid.info.isEmpty());
+}
+
+void TestGrid::wordEntryGroups_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("squares");
+    QTest::addColumn<QString>("shown"); // wordEntry afterwards
+
+    QTest::newRow("group fills one square")
+        << "C[STAR]TS" << QStringList{"C", "STAR", "T", "S"} << "C[STAR]TS";
+    QTest::newRow("group of one letter") << "[A]BCD" << QStringList{"A", "B", "C", "D"} << "ABCD";
+    QTest::newRow("spaces inside a group")
+        << "[S T]" << QStringList{"ST", " ", " ", " "} << "[ST]   ";
+    QTest::newRow("empty group blanks its square")
+        << "A[]CD" << QStringList{"A", " ", "C", "D"} << "A CD";
+    QTest::newRow("unclosed bracket is a character")
+        << "[AB" << QStringList{"[", "A", "B", " "} << "[AB ";
+    QTest::newRow("groups past the word's end")
+        << "ABCD[EF]" << QStringList{"A", "B", "C", "D"} << "ABCD";
+}
+
+void TestGrid::wordEntryGroups()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, squares);
+    QFETCH(QString, shown);
+
+    Grid grid = gridFromRows({"ABCD"});
+    grid.setWordEntry(0, typed);
+    QCOMPARE(entryTexts(grid, 0), squares);
+    QCOMPARE(grid.wordEntry(0), shown);
+    // getText keeps one character per square: the first letter of a group.
+    QCOMPARE(grid.getText(0).size(), 4);
+    QCOMPARE(grid.getText(0).at(0), squares.at(0).at(0));
+    // One letter written over a rebus entry replaces it whole.
+    grid.setText(0, QStringLiteral("WXYZ"));
+    QCOMPARE(grid.wordEntry(0), QStringLiteral("WXYZ"));
+}
+
+void TestGrid::progressOfRebusEntries_data()
+{
+    QTest::addColumn<QStringList>("entries"); // square texts in row order
+    QTest::addColumn<QString>("state");
+
+    // Without multi-letter entries the string is what it always was.
+    QTest::newRow("single letters") << QStringList{"K", " ", "T", " ", "A", " "} << "K.T.A.,3";
+    QTest::newRow("rebus entry") << QStringList{"K", "STAR", "T", " ", "A", " "}
+                                 << "KST.A.,3;r1=STAR";
+    QTest::newRow("two rebus entries, text to encode")
+        << QStringList{"K", " ", "T", " ", QStringLiteral("\u00c9;=%"), "HEART"}
+        << "K.T.\u00c9H,3;r4=%C3%89%3B%3D%25;r5=HEART";
+}
+
+void TestGrid::progressOfRebusEntries()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, state);
+
+    Grid grid = gridFromRows({"KIT", ".AB"});
+    for (int i = 0; i < entries.size(); ++i)
+        grid.cells[i].setEntry(entries.at(i) == QLatin1String(" ") ? QString() : entries.at(i));
+    QCOMPARE(grid.progressString(3), state);
+
+    Grid fresh = gridFromRows({"KIT", ".AB"});
+    QCOMPARE(fresh.applyProgress(state), 3);
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(fresh.cells.at(i).entryText(), entries.at(i));
+    QCOMPARE(fresh.progressString(3), state);
 }
 
 QTEST_GUILESS_MAIN(TestGrid)

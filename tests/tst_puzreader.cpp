@@ -65,6 +65,10 @@ private slots:
     void numbering_data();
     void numbering();
     void texts();
+    void encodings_data();
+    void encodings();
+    void leadingBytes_data();
+    void leadingBytes();
     void squaresAsStored();
     void manyClues();
     void clueCount_data();
@@ -186,19 +190,126 @@ void TestPuzReader::texts()
         QCOMPARE(grid.words.at(k).clue, clues.at(k));
 }
 
+void TestPuzReader::encodings_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("clue");
+    QTest::addColumn<QByteArray>("replace"); // bytes of the file to change, "" for none
+    QTest::addColumn<QByteArray>("with");
+    QTest::addColumn<QString>("expectedTitle");
+    QTest::addColumn<QString>("expectedClue");
+
+    const QString beyonce = QStringLiteral("Beyonc\u00e9");
+    QTest::newRow("2.0 with accents")
+        << QByteArray("2.0") << true << QStringLiteral("\u00a9 2021") << beyonce << QByteArray()
+        << QByteArray() << QStringLiteral("\u00a9 2021") << beyonce;
+    // Written as Latin-1, the code points 0x80 to 0x9F are the file's bytes.
+    QTest::newRow("1.3 with Windows-1252 quotes")
+        << QByteArray("1.3") << false << QStringLiteral("\u0093Hi\u0094 \u0096 \u0080")
+        << QStringLiteral("It\u0092s \u0085") << QByteArray() << QByteArray()
+        << QStringLiteral("\u201cHi\u201d \u2013 \u20ac") << QStringLiteral("It\u2019s \u2026");
+    QTest::newRow("1.3 with bytes Windows-1252 leaves undefined")
+        << QByteArray("1.3") << false << QStringLiteral("\u0081\u008d\u008f\u0090\u009d")
+        << QStringLiteral("Pass\u00e9") << QByteArray() << QByteArray()
+        << QStringLiteral("\u0081\u008d\u008f\u0090\u009d") << QStringLiteral("Pass\u00e9");
+    QTest::newRow("1.2c written as UTF-8")
+        << QByteArray("1.2c") << true << QStringLiteral("\u00a9 2021") << beyonce << QByteArray()
+        << QByteArray() << QStringLiteral("\u00a9 2021") << beyonce;
+    // One text that is not UTF-8 makes all of them Windows-1252.
+    QTest::newRow("1.3 with one text not UTF-8")
+        << QByteArray("1.3") << false << QStringLiteral("\u00c3\u00a9t\u00c3\u00a9")
+        << QStringLiteral("Pass\u00e9") << QByteArray() << QByteArray()
+        << QStringLiteral("\u00c3\u00a9t\u00c3\u00a9") << QStringLiteral("Pass\u00e9");
+    QTest::newRow("2.0 with invalid UTF-8")
+        << QByteArray("2.0") << true << QStringLiteral("Caf\u00e9 au lait")
+        << QStringLiteral("After") << QByteArray("\xc3\xa9") << QByteArray("\xc3(")
+        << QStringLiteral("Caf\ufffd( au lait") << QStringLiteral("After");
+}
+
+void TestPuzReader::encodings()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, utf8);
+    QFETCH(QString, title);
+    QFETCH(QString, clue);
+    QFETCH(QByteArray, replace);
+    QFETCH(QByteArray, with);
+    QFETCH(QString, expectedTitle);
+    QFETCH(QString, expectedClue);
+
+    PuzSource source = puzFromRows({"AB", "C."});
+    source.version = version;
+    source.utf8Text = utf8;
+    source.title = title;
+    source.clues[1] = clue;
+    source.notes = clue;
+    QByteArray data = writePuz(source);
+    if (!replace.isEmpty()) {
+        QVERIFY(data.contains(replace));
+        data.replace(replace, with);
+    }
+
+    Grid grid;
+    QCOMPARE(readPuz(data, grid), LoadError::None);
+    QCOMPARE(grid.info, expectedTitle + QStringLiteral("\nAuthor\nNotice"));
+    QCOMPARE(grid.words.at(0).clue, QStringLiteral("Clue 1"));
+    QCOMPARE(grid.words.at(1).clue, expectedClue);
+    QCOMPARE(grid.notes, expectedClue);
+}
+
+void TestPuzReader::leadingBytes_data()
+{
+    QTest::addColumn<QByteArray>("leading");
+    QTest::addColumn<int>("dropped"); // bytes taken off the file's start
+    QTest::addColumn<LoadError>("error");
+
+    QTest::newRow("none") << QByteArray() << 0 << LoadError::None;
+    QTest::newRow("a file name line") << QByteArray("nyt0311.puz\r\n") << 0 << LoadError::None;
+    // The magic's last byte is the 4096th of the file.
+    QTest::newRow("magic ends at the limit") << QByteArray(4082, 'x') << 0 << LoadError::None;
+    QTest::newRow("magic ends past the limit")
+        << QByteArray(4083, 'x') << 0 << LoadError::InvalidHeaderOrType;
+    // Only one byte before the magic: no room for the checksum in front of it.
+    QTest::newRow("magic at byte 1") << QByteArray() << 1 << LoadError::InvalidHeaderOrType;
+}
+
+void TestPuzReader::leadingBytes()
+{
+    QFETCH(QByteArray, leading);
+    QFETCH(int, dropped);
+    QFETCH(LoadError, error);
+
+    PuzSource source = puzFromRows({"ABC", "D.F", "GHI"});
+    source.leading = leading;
+    const QByteArray data = writePuz(source).sliced(dropped);
+
+    Grid grid;
+    QCOMPARE(readPuz(data, grid), error);
+    if (error != LoadError::None)
+        return;
+    QCOMPARE(wordRows(grid), (QStringList{"A 0 0 ABC", "D 0 0 ADG", "D 2 0 CFI", "A 0 2 GHI"}));
+    QCOMPARE(grid.info, QStringLiteral("Title\nAuthor\nNotice"));
+    QCOMPARE(grid.words.at(3).clue, QStringLiteral("Clue 4"));
+}
+
 void TestPuzReader::squaresAsStored()
 {
     PuzSource source = puzFromRows({"abC", QStringLiteral("D.\u00e9"), "GHI"});
     source.playerRows = QStringList{"XYZ", "X.X", "-Q-"};
 
+    // The file's own fill is the starting fill; nothing lands on a blocked square.
     Grid grid;
     QCOMPARE(readPuz(writePuz(source), grid), LoadError::None);
     QString solution;
+    QString entries;
     for (const Cell &cell : std::as_const(grid.cells)) {
         solution += cell.solution;
-        QCOMPARE(cell.entry, QChar(u' '));
+        entries += cell.entry;
     }
     QCOMPARE(solution, QStringLiteral("abCD \u00e9GHI"));
+    QCOMPARE(entries, QStringLiteral("XYZX X Q "));
     QCOMPARE(grid.words.at(0).answer, QStringLiteral("abC"));
 }
 

@@ -1,7 +1,10 @@
-// kvadrel-inspect FILE: prints the puzzle as the Board reads it, as JSON.
+// kvadrel-inspect [--key NNNN] FILE: prints the puzzle as the Board reads it, as JSON;
+// with a key, unlocked with it.
 #include "platform/doclnk.h"
-#include "puzzle/grid.h"
 #include "platform/puzzledocument.h"
+#include "puzzle/grid.h"
+#include "puzzle/lockedsolution.h"
+#include "puzzle/wordlabel.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -24,31 +27,66 @@ QJsonArray rowsOf(const Grid &grid, qint32 Cell::*index)
     return rows;
 }
 
-QJsonObject toJson(const Grid &grid, const QString &name)
+// One text per row, a character per square.
+template <typename Square> QJsonArray textRows(const Grid &grid, Square square)
 {
-    QJsonArray solution;
+    QJsonArray rows;
     for (int y = 0; y < grid.height; ++y) {
         QString row;
         for (int x = 0; x < grid.width; ++x)
-            row += grid.cell(x, y).solution;
-        solution.append(row);
+            row += square(grid.cell(x, y));
+        rows.append(row);
     }
+    return rows;
+}
+
+QJsonObject toJson(const Grid &grid, const QString &name)
+{
     QJsonArray words;
-    for (const Word &word : grid.words) {
+    for (int i = 0; i < grid.numWords; ++i) {
+        const Word &word = grid.words.at(i);
         words.append(QJsonObject{{"x", word.x},
                                  {"y", word.y},
                                  {"across", word.across},
                                  {"answer", word.answer},
-                                 {"clue", word.clue}});
+                                 {"clue", word.clue},
+                                 {"number", word.number},
+                                 {"label", wordLabel(grid, i, true)}});
     }
+    QJsonArray circled;
+    QJsonObject rebus;
+    for (int i = 0; i < grid.cells.size(); ++i) {
+        if (grid.cells.at(i).circled)
+            circled.append(i);
+        if (!grid.cells.at(i).solutionRebus.isEmpty())
+            rebus.insert(QString::number(i), grid.cells.at(i).solutionRebus);
+    }
+    const auto solution = [](const Cell &c) { return c.solution; };
+    const auto fill = [](const Cell &c) {
+        return c.solution == u' ' ? QChar(u' ') : c.entry == u' ' ? QChar(u'-') : c.entry;
+    };
     return QJsonObject{{"name", name},
                        {"width", grid.width},
                        {"height", grid.height},
                        {"info", grid.info},
-                       {"solution", solution},
+                       {"solution", textRows(grid, solution)},
                        {"acrossIndex", rowsOf(grid, &Cell::acrossIndex)},
                        {"downIndex", rowsOf(grid, &Cell::downIndex)},
-                       {"words", words}};
+                       {"words", words},
+                       {"notes", grid.notes},
+                       {"circled", circled},
+                       {"rebus", rebus},
+                       {"locked", grid.locked},
+                       {"fill", textRows(grid, fill)},
+                       {"diagramless", grid.diagramless}};
+}
+
+// "NNNN": the key's value; -1 for anything else.
+int parseKey(const QString &text)
+{
+    bool ok = false;
+    const int key = text.toInt(&ok);
+    return ok && text.size() == 4 && key >= 0 ? key : -1;
 }
 
 } // namespace
@@ -57,11 +95,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fputs("usage: kvadrel-inspect FILE\n", stderr);
+    const bool withKey = args.size() == 4 && args.at(1) == QLatin1String("--key");
+    if (args.size() != 2 && !withKey) {
+        std::fputs("usage: kvadrel-inspect [--key NNNN] FILE\n", stderr);
         return 2;
     }
-    const QString path = args.at(1);
+    const QString path = args.last();
     const PuzzleReader reader = readerFor(path);
     if (!reader)
         return 2;
@@ -70,6 +109,10 @@ int main(int argc, char *argv[])
     const LoadError error = readDocument(link, reader, grid);
     if (error != LoadError::None) {
         std::fprintf(stderr, "%s\n", loadErrorMessage(error, link.name()).toUtf8().constData());
+        return 1;
+    }
+    if (withKey && !unlockSolution(grid, parseKey(args.at(2)))) {
+        std::fprintf(stderr, "%s\n", unlockRefusal(grid, link.name()).toUtf8().constData());
         return 1;
     }
     const QByteArray json = QJsonDocument(toJson(grid, link.name())).toJson();

@@ -49,9 +49,14 @@ QString settingsFilePath()
 
 Grid gridFromRows(const QStringList &rows)
 {
+    return gridFromSource(puzFromRows(rows));
+}
+
+Grid gridFromSource(const PuzSource &source)
+{
     Grid grid;
-    if (readPuz(writePuz(puzFromRows(rows)), grid) != LoadError::None)
-        qFatal("fixture rows were refused");
+    if (readPuz(writePuz(source), grid) != LoadError::None)
+        qFatal("fixture was refused");
     return grid;
 }
 

@@ -22,6 +22,8 @@ QString settingsFilePath();
 struct Grid;
 // The grid the .puz reader makes of these rows ('.' blocked); fails the test on refusal.
 Grid gridFromRows(const QStringList &rows);
+// The grid the .puz reader makes of the file this source gives; fails the test on refusal.
+Grid gridFromSource(const PuzSource &source);
 
 // True when typing every word's answer into its squares completes the grid: no open
 // square lies outside every word, and no word's squares disagree with its answer.

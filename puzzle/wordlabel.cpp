@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "puzzle/wordlabel.h"
+
+#include "puzzle/grid.h"
+
+#include <QCoreApplication>
+
+QString wordLabel(const Grid &grid, int word, bool showNumbers)
+{
+    if (!grid.numbered || !showNumbers)
+        return QString::number(word + 1);
+    const Word &w = grid.words.at(word);
+    const char *format =
+        w.across ? QT_TRANSLATE_NOOP("Board", "%1 Across") : QT_TRANSLATE_NOOP("Board", "%1 Down");
+    return QCoreApplication::translate("Board", format).arg(w.number);
+}
+
+QString wordListText(const Grid &grid, int word, bool showNumbers)
+{
+    // Joined, not substituted: a clue holding "%1" stays as it is.
+    return wordLabel(grid, word, showNumbers) + QStringLiteral(": ") + grid.words.at(word).clue;
+}
