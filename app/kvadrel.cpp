@@ -47,6 +47,11 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     connect(board, &Board::undoAvailable, undo, &QAction::setEnabled);
     gameMenu->addSeparator();
     gameMenu->addAction(tr("&Hint"), board, &Board::hint);
+    // Only a puzzle with rebus squares takes several letters in one square.
+    squareEntryAction =
+        gameMenu->addAction(tr("Several &letters in square"), board, &Board::squareEntry);
+    squareEntryAction->setObjectName(QStringLiteral("square_entry"));
+    squareEntryAction->setEnabled(false);
     gameMenu->addSeparator();
     QAction *quit = gameMenu->addAction(tr("&Close"), this, &QWidget::close);
     quit->setObjectName(QStringLiteral("close"));
@@ -87,6 +92,10 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     helpAction->setObjectName(QStringLiteral("entry_help"));
     helpAction->setCheckable(true);
     connect(helpAction, &QAction::triggered, this, &Kvadrel::updateEntryHelp);
+    numbersAction = confMenu->addAction(tr("Show &numbers"));
+    numbersAction->setObjectName(QStringLiteral("show_numbers"));
+    numbersAction->setCheckable(true);
+    connect(numbersAction, &QAction::toggled, this, &Kvadrel::updateShowNumbers);
 
     auto *menu = new QPEMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
@@ -107,6 +116,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     checkEntry(clickMenu, longClickTimeout);
     checkEntry(hintMenu, hintTimeout);
     helpAction->setChecked(entryHelp);
+    numbersAction->setChecked(showNumbers);
 }
 
 Kvadrel::~Kvadrel()
@@ -161,6 +171,8 @@ void Kvadrel::fileSelected(const DocLnk &link)
     showBoardView(link);
     doc = std::make_unique<DocLnk>(link);
     loadFailed = false;
+    squareEntryAction->setEnabled(board->grid().hasRebus());
+    board->showPendingNotes();
 }
 
 void Kvadrel::closeMe()

@@ -29,6 +29,7 @@ public slots:
     void updateLongClickTimeout(int id);
     void updateHintTimeout(int id);
     void updateEntryHelp(bool on);
+    void updateShowNumbers(bool on);
 
 private:
     QMenu *makeChoiceMenu(const char *objectName, const QList<QPair<QString, int>> &entries,
@@ -43,6 +44,8 @@ private:
     QMenu *clickMenu = nullptr;
     QMenu *hintMenu = nullptr;
     QAction *helpAction = nullptr;
+    QAction *numbersAction = nullptr;
+    QAction *squareEntryAction = nullptr;
     std::unique_ptr<DocLnk> doc;
     QStackedWidget *stack = nullptr;
     FileSelector *selector = nullptr;
@@ -53,4 +56,5 @@ private:
     int longClickTimeout = 250;
     int hintTimeout = 1000;
     bool entryHelp = true; // the line under the grid that tells how to enter letters
+    bool showNumbers = true;
 };

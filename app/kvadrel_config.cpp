@@ -56,6 +56,8 @@ void Kvadrel::readConfig()
     board->setHintTimeout(hintTimeout);
     entryHelp = cfg.readNumEntry(QStringLiteral("EntryHelp"), 1) != 0;
     board->setEntryHelp(entryHelp);
+    showNumbers = cfg.readNumEntry(QStringLiteral("ShowNumbers"), 1) != 0;
+    board->setShowNumbers(showNumbers);
 }
 
 void Kvadrel::writeConfig()
@@ -71,6 +73,10 @@ void Kvadrel::writeConfig()
         cfg.removeEntry(QStringLiteral("EntryHelp"));
     else
         cfg.writeEntry(QStringLiteral("EntryHelp"), 0);
+    if (showNumbers)
+        cfg.removeEntry(QStringLiteral("ShowNumbers"));
+    else
+        cfg.writeEntry(QStringLiteral("ShowNumbers"), 0);
     if (cfg.sync())
         return;
     const QString text =
@@ -109,5 +115,14 @@ void Kvadrel::updateEntryHelp(bool on)
 {
     entryHelp = on;
     board->setEntryHelp(on);
+    writeConfig();
+}
+
+void Kvadrel::updateShowNumbers(bool on)
+{
+    if (on == showNumbers)
+        return;
+    showNumbers = on;
+    board->setShowNumbers(on);
     writeConfig();
 }

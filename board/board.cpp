@@ -107,6 +107,23 @@ void Board::showSolvedMessage()
     box.exec();
 }
 
+QString Board::displayedNotes(const QString &notes)
+{
+    QString text = notes;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.trimmed();
+}
+
+void Board::afterEntry(bool entered)
+{
+    if (entered)
+        entryChanged();
+    // The letters are on the grid before the player is told the puzzle is solved.
+    repaintGrid();
+    if (entered && solvedPuzzle())
+        showSolvedMessage();
+}
+
 void Board::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

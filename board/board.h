@@ -40,7 +40,8 @@ public:
     void clearData();
     QString getState() const;
     void setState(const QString &state);
-    void readConfig();
+    // Restores the loaded puzzle's saved progress; false when there was none to restore.
+    bool readConfig();
     // Saves the loaded puzzle's progress; false when the settings file could not be written.
     bool writeConfig();
 
@@ -65,6 +66,10 @@ public:
     QRect squareRect(int x, int y) const;
     // The last Reset or Solve can be taken back while no letter changed since.
     bool canUndo() const { return !undoEntries.isEmpty(); }
+    // Several letters for one square (a rebus square): a one-line dialog for the square.
+    void requestSquareEntry(int x, int y);
+    // Shows the notes of a puzzle just opened without saved progress, once.
+    void showPendingNotes();
 
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -72,6 +77,8 @@ public slots:
     void setInputMethod(int v);
     void setLongClickTimeout(int v);
     void setHintTimeout(int v);
+    // On: word labels with their printed numbers ("1 Across") and numbers in the squares.
+    void setShowNumbers(bool on);
     void activated(int index);
     void timeout();
     void reset();
@@ -84,6 +91,8 @@ public slots:
 
 signals:
     void undoAvailable(bool available);
+    // The square entry for the square pressed last.
+    void squareEntry();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -107,6 +116,12 @@ private:
     // Shows or hides the help line; the grid is fitted anew, and scrolled unless `scroll` is
     // false because the caller scrolls next.
     void updateEntryHelp(bool scroll = true);
+    void relabelWords();
+    // For a locked puzzle: says so and asks for the key; true once the solution is unlocked.
+    bool unlockOffered();
+    void afterEntry(bool entered);
+    // A puzzle's notes as a message shows them: Windows line ends made plain.
+    static QString displayedNotes(const QString &notes);
 
     BoardDrawArea *drawArea = nullptr;
     QScrollArea *scrollView = nullptr;
@@ -119,6 +134,8 @@ private:
     bool shown = false;
     bool hintShown = false;
     bool longClicked = false;
+    bool showNumbers = false;
+    bool notesPending = false;
     int cellSize = 20;
     int offsetX = 0;
     int offsetY = 0;

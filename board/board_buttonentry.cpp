@@ -15,14 +15,13 @@ void Board::requestButtonEntry(int x, int y)
     ButtonDialog dialog(
         this, tr("Kvadrel"),
         tr("Enter character %1 of\n%2").arg(getCharNum(x, y, cur)).arg(wordList->currentText()),
-        entry < 256 ? entry : 0);
+        entry < 256 ? entry : 0, hasRebus());
     const int code = dialog.exec();
-    if (code) {
-        square.setEntry(QChar(code));
-        entryChanged();
+    if (code == ButtonDialog::severalLetters) {
+        requestSquareEntry(x, y);
+        return;
     }
-    // The chosen letter is on the grid before the player is told the puzzle is solved.
-    repaintGrid();
-    if (code && solvedPuzzle())
-        showSolvedMessage();
+    if (code)
+        square.setEntry(QChar(code));
+    afterEntry(code != 0);
 }

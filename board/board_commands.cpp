@@ -19,7 +19,7 @@ void Board::reset()
 
 void Board::solve()
 {
-    if (!doc)
+    if (!doc || (locked && !unlockOffered()))
         return;
     keepForUndo();
     solveEntries(*this);
@@ -36,6 +36,8 @@ void Board::hint()
         showSolvedMessage();
         return;
     }
+    if (locked && !unlockOffered())
+        return;
     hintShown = true;
     timer->start(hintTimeout);
     repaintGrid();
@@ -45,7 +47,10 @@ void Board::about()
 {
     if (!doc)
         return;
-    QMessageBox box(QMessageBox::Information, tr("About %1").arg(doc->name()), info,
+    // The notepad follows the notice, as the puzzle's makers print it below the grid.
+    const QString text =
+        notes.isEmpty() ? info : info + QStringLiteral("\n\n") + displayedNotes(notes);
+    QMessageBox box(QMessageBox::Information, tr("About %1").arg(doc->name()), text,
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -25,6 +25,8 @@ void Board::requestKeyEntry(QKeyEvent *e)
     if (!doc || cur < 0 || cur >= numWords)
         return;
 
+    // In a puzzle with rebus squares a bracketed group such as [STAR] fills one square.
+    const bool groups = hasRebus();
     QString text;
     if (e) {
         // A letter typed with Ctrl held carries a control character: never a square's entry.
@@ -34,19 +36,20 @@ void Board::requestKeyEntry(QKeyEvent *e)
                 text += ch;
         }
     } else {
-        text = withoutTrailingSpace(getText(cur));
+        text = withoutTrailingSpace(groups ? wordEntry(cur) : getText(cur));
     }
 
+    const int length = int(words.at(cur).answer.size());
     InputDialog dialog(this, tr("Kvadrel"),
                        tr("Enter the solution for\n%1").arg(wordList->currentText()), text,
-                       int(words.at(cur).answer.size()));
+                       groups ? length * (maxSquareLetters + 2) : length);
     const bool accepted = dialog.exec() == 1;
     if (accepted) {
-        setText(cur, withoutTrailingSpace(dialog.getText().toUpper()));
-        entryChanged();
+        const QString typed = withoutTrailingSpace(dialog.getText().toUpper());
+        if (groups)
+            setWordEntry(cur, typed);
+        else
+            setText(cur, typed);
     }
-    // The last letter is on the grid before the player is told the puzzle is solved.
-    repaintGrid();
-    if (accepted && solvedPuzzle())
-        showSolvedMessage();
+    afterEntry(accepted);
 }

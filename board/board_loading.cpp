@@ -1,8 +1,10 @@
 #include "board/board.h"
 
 #include "platform/puzzledocument.h"
+#include "puzzle/wordlabel.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 
 bool Board::load(const DocLnk &link)
 {
@@ -15,11 +17,12 @@ bool Board::load(const DocLnk &link)
         doc = std::make_unique<DocLnk>(link);
         QStringList items;
         items.reserve(numWords);
-        for (const Word &word : std::as_const(words))
-            items.append(QString::number(items.size() + 1) + QStringLiteral(": ") + word.clue);
+        for (int i = 0; i < numWords; ++i)
+            items.append(wordListText(grid(), i, showNumbers));
         wordList->addItems(items);
-        readConfig();
+        notesPending = !readConfig() && !notes.isEmpty();
     } else {
+        notesPending = false;
         clearData();
         doc.reset();
     }
@@ -53,4 +56,30 @@ bool Board::loadWith(const DocLnk &link, PuzzleReader reader)
     }
     static_cast<Grid &>(*this) = std::move(grid);
     return true;
+}
+
+void Board::setShowNumbers(bool on)
+{
+    if (on == showNumbers)
+        return;
+    showNumbers = on;
+    relabelWords();
+    repaintGrid();
+}
+
+void Board::relabelWords()
+{
+    for (int i = 0; i < numWords && i < wordList->count(); ++i)
+        wordList->setItemText(i, wordListText(grid(), i, showNumbers));
+}
+
+void Board::showPendingNotes()
+{
+    if (!doc || !notesPending)
+        return;
+    notesPending = false;
+    QMessageBox box(QMessageBox::Information, tr("Notes on %1").arg(doc->name()),
+                    displayedNotes(notes), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

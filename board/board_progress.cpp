@@ -34,18 +34,22 @@ void Board::setState(const QString &state)
         wordList->setCurrentIndex(*word);
 }
 
-void Board::readConfig()
+bool Board::readConfig()
 {
     if (!doc)
-        return;
+        return false;
     Config cfg(settingsFileName, Config::User);
     cfg.setGroup(settingsGroup);
+    bool restored = false;
     for (int i = 0; i < savedGameSlots; ++i) {
         const QString name = cfg.readEntry(nameKey(i));
         const QString state = cfg.readEntry(stateKey(i));
-        if (name == doc->name() && !state.isEmpty())
+        if (name == doc->name() && !state.isEmpty()) {
             setState(state);
+            restored = true;
+        }
     }
+    return restored;
 }
 
 bool Board::writeConfig()

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 ButtonDialog::ButtonDialog(QWidget *parent, const QString &caption, const QString &label,
-                           int current)
+                           int current, bool offerSeveralLetters)
     : QDialog(parent)
 {
     setModal(true);
@@ -22,6 +22,13 @@ ButtonDialog::ButtonDialog(QWidget *parent, const QString &caption, const QStrin
     cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancel"));
     frame.buttons->addWidget(cancelButton);
+    if (offerSeveralLetters) {
+        // A rebus square takes more letters than one key gives.
+        auto *several = new QPushButton(tr("Several letters..."), this);
+        several->setObjectName(QStringLiteral("several_letters"));
+        frame.buttons->addWidget(several);
+        connect(several, &QPushButton::clicked, this, [this] { done(severalLetters); });
+    }
 
     connect(buttonWidget, &ButtonWidget::clicked, this, &ButtonDialog::returnOk);
     connect(cancelButton, &QPushButton::clicked, this, &ButtonDialog::returnCancel);

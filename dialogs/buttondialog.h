@@ -5,12 +5,16 @@
 class ButtonWidget;
 class QPushButton;
 
-// Asks for one letter on the keypad; the dialog's result is the letter's code, 0 for Cancel.
+// Asks for one letter on the keypad; the dialog's result is the letter's code, 0 for Cancel,
+// and severalLetters for the button that asks for more than one letter.
 class ButtonDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ButtonDialog(QWidget *parent, const QString &caption, const QString &label, int current);
+    static constexpr int severalLetters = 1;
+
+    ButtonDialog(QWidget *parent, const QString &caption, const QString &label, int current,
+                 bool offerSeveralLetters = false);
 
 public slots:
     void returnOk(int code);

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+// The most letters a player may type into one square.
+constexpr int maxSquareLetters = 12;
+
 // One square of the grid.
 struct Cell
 {

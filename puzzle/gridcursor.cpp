@@ -94,24 +94,25 @@ CursorStep applyCursorKey(Grid &grid, const GridCursor &cursor, CursorKey key, Q
     if (i < 0) // no word, or the cursor outside it: nothing to act on
         return {cursor, false};
     const qsizetype last = squares.size() - 1;
-    auto entry = [&](qsizetype k) -> QChar & {
-        return grid.cell(squares.at(k).x(), squares.at(k).y()).entry;
+    // Through Cell::setEntry, so that a letter typed over a rebus entry replaces it whole.
+    auto square = [&](qsizetype k) -> Cell & {
+        return grid.cell(squares.at(k).x(), squares.at(k).y());
     };
 
     switch (key) {
     case CursorKey::Letter:
-        entry(i) = letter;
+        square(i).setEntry(letter);
         return {at(squares.at(qMin(i + 1, last)), cursor.word), true};
     case CursorKey::Backspace: {
-        const qsizetype target = entry(i) == u' ' ? i - 1 : i;
+        const qsizetype target = square(i).entry == u' ' ? i - 1 : i;
         if (target < 0)
             return {cursor, false};
-        entry(target) = u' ';
+        square(target).setEntry(QChar(u' '));
         return {at(squares.at(qMax<qsizetype>(0, target == i ? i - 1 : target)), cursor.word),
                 true};
     }
     case CursorKey::Delete:
-        entry(i) = u' ';
+        square(i).setEntry(QChar(u' '));
         return {cursor, true};
     case CursorKey::Left:
         return {moved(grid, cursor, -1, 0), false};

@@ -116,13 +116,21 @@ void TestMainWindow::construction()
 void TestMainWindow::menus()
 {
     Window w;
-    const QStringList game{
-        "Select puzzle", "-", "About puzzle", "Reset puzzle", "Solve puzzle", "Undo", "-",
-        "Hint",          "-", "Close"};
+    const QStringList game{"Select puzzle",
+                           "-",
+                           "About puzzle",
+                           "Reset puzzle",
+                           "Solve puzzle",
+                           "Undo",
+                           "-",
+                           "Hint",
+                           "Several letters in square",
+                           "-",
+                           "Close"};
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("game_menu"))), game);
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
              QStringList({"Long click action", "Long click timeout", "Hint timeout", "-",
-                          "Show how to enter letters"}));
+                          "Show how to enter letters", "Show numbers"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("input_menu"))),
              QStringList({"Keyboard dialog", "Mouse dialog", "Rotate chars"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("click_menu"))),
