@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 #include "puzzle/grid.h"
+#include "puzzle/lockedsolution.h"
 #include "puzzle/readers.h"
 #include "tools/puzwriter.h"
 
@@ -80,6 +81,7 @@ private slots:
     void sample_data();
     void sample();
     void mkpuzWritesSource();
+    void mkpuzWritesSections();
     void mkpuzRefuses_data();
     void mkpuzRefuses();
     void publishedChecksums_data();
@@ -192,6 +194,28 @@ void TestSamples::mkpuzWritesSource()
                                  "Last"}));
 }
 
+void TestSamples::mkpuzWritesSections()
+{
+    QTemporaryDir dir;
+    const QByteArray text = "lock: 0429\n"
+                            "circles: 0,0 2,2\n"
+                            "rebus: 1,1=RUM 2,0=TEA\n"
+                            "grid:\nCAT\nORE\nWET\n"
+                            "clues:\n1A: a\n1D: b\n2D: c\n3D: d\n4A: e\n5A: f\n";
+    const QString output = dir.filePath(QStringLiteral("extras.puz"));
+    const Run run = mkpuz(writeFixture(dir, QStringLiteral("extras.txt"), text), output);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+
+    Grid grid;
+    QCOMPARE(readPuz(readFile(output), grid), LoadError::None);
+    QVERIFY(grid.locked);
+    QVERIFY(grid.cells.at(0).circled && grid.cells.at(8).circled);
+    QCOMPARE(grid.cells.at(4).solutionRebus, QStringLiteral("RUM"));
+    QCOMPARE(grid.cells.at(2).solutionRebus, QStringLiteral("TEA"));
+    QVERIFY(unlockSolution(grid, 429));
+    QCOMPARE(grid.words.at(0).answer, QStringLiteral("CAT"));
+}
+
 void TestSamples::mkpuzRefuses_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -211,6 +235,15 @@ void TestSamples::mkpuzRefuses_data()
                                      << QByteArray(":1: character outside printable Latin-1");
     QTest::newRow("no clues section")
         << QByteArray("grid:\nAB\nCD\n") << QByteArray("no grid: and clues: sections");
+    const QByteArray body = "grid:\nAB\nCD\nclues:\n1A: a\n1D: b\n2D: c\n3A: d\n";
+    QTest::newRow("short lock key")
+        << "lock: 123\n" + body << QByteArray(":1: a lock key has four");
+    QTest::newRow("circle off the grid")
+        << "circles: 0,0 2,0\n" + body << QByteArray(":1: 2,0 is not an open square");
+    QTest::newRow("rebus of another letter")
+        << "rebus: 0,0=XY\n" + body << QByteArray(":1: 0,0=XY: a rebus text starts");
+    QTest::newRow("rebus without text")
+        << "rebus: 0,0\n" + body << QByteArray(":1: expected column,row=TEXT");
 }
 
 void TestSamples::mkpuzRefuses()

@@ -7,6 +7,9 @@
 //   author: Someone
 //   notice: Copyright line
 //   notes: optional
+//   lock: 1234                  optional: the solution is stored scrambled with this key
+//   circles: 0,0 3,1            optional: circled squares, as column,row
+//   rebus: 2,0=STAR 1,3=HEART   optional: rebus squares and their whole solutions
 //   grid:
 //   .FARE
 //   ALLOW
@@ -14,13 +17,15 @@
 //   1A: Bus ticket price
 //   1D: ...
 //
-// Grid rows are all as long, '.' marks a blocked square. Clues follow in the file's
+// Grid rows are all as long, '.' marks a blocked square; a rebus square holds the first
+// letter of its text. Clues follow in the file's
 // order (across before down where both start on a square), each labelled with its
 // printed number and direction; the labels are checked, so a clue cannot slip onto
 // the wrong word.
 #include "tools/puzwriter.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -88,11 +93,15 @@ private:
     bool headerLine(int line, const QString &text, PuzSource &source);
     bool gridLine(int line, const QString &text, PuzSource &source);
     bool finish(PuzSource &source);
+    bool extras(PuzSource &source);
+    bool square(int line, const QString &text, const PuzSource &source, int &index);
 
     Section section = Section::Header;
     QStringList seenKeys;
     QList<int> clueLines;
     QStringList clueLabels;
+    // lock:, circles: and rebus: need the grid's size, so they are read at the end.
+    QHash<QString, QPair<int, QString>> squareValues;
 };
 
 bool SourceParser::parse(const QString &text, PuzSource &source)
@@ -140,6 +149,13 @@ bool SourceParser::headerLine(int line, const QString &text, PuzSource &source)
     const qsizetype colon = text.indexOf(u':');
     const QString key = text.left(colon);
     const QString value = text.mid(colon + 1).trimmed();
+    if (colon >= 0 && !seenKeys.contains(key) &&
+        (key == QLatin1String("lock") || key == QLatin1String("circles") ||
+         key == QLatin1String("rebus"))) {
+        seenKeys << key;
+        squareValues.insert(key, {line, value});
+        return true;
+    }
     QString *field = nullptr;
     if (key == QLatin1String("title"))
         field = &source.title;
@@ -150,7 +166,8 @@ bool SourceParser::headerLine(int line, const QString &text, PuzSource &source)
     else if (key == QLatin1String("notes"))
         field = &source.notes;
     if (colon < 0 || !field)
-        return fail(line, QStringLiteral("expected title:, author:, notice:, notes: or grid:"));
+        return fail(line, QStringLiteral("expected title:, author:, notice:, notes:, lock:, "
+                                         "circles:, rebus: or grid:"));
     if (seenKeys.contains(key))
         return fail(line, QStringLiteral("%1 given twice").arg(key));
     seenKeys << key;
@@ -186,6 +203,58 @@ bool SourceParser::finish(PuzSource &source)
             return fail(clueLines.at(i), QStringLiteral("clue %1 found where %2 belongs")
                                              .arg(clueLabels.at(i), labels.at(i)));
         }
+    }
+    return extras(source);
+}
+
+// "x,y" of an open square: its index y * width + x.
+bool SourceParser::square(int line, const QString &text, const PuzSource &source, int &index)
+{
+    const QStringList parts = text.split(u',');
+    bool okX = false;
+    bool okY = false;
+    const int x = parts.size() == 2 ? parts.at(0).toInt(&okX) : -1;
+    const int y = parts.size() == 2 ? parts.at(1).toInt(&okY) : -1;
+    if (!okX || !okY || !open(source.rows, x, y))
+        return fail(line, QStringLiteral("%1 is not an open square").arg(text));
+    index = y * int(source.rows.first().size()) + x;
+    return true;
+}
+
+bool SourceParser::extras(PuzSource &source)
+{
+    if (squareValues.contains(QStringLiteral("lock"))) {
+        const auto [line, value] = squareValues.value(QStringLiteral("lock"));
+        bool ok = false;
+        source.lockKey = value.toInt(&ok);
+        if (!ok || value.size() != 4 || source.lockKey < 0)
+            return fail(line, QStringLiteral("a lock key has four digits"));
+    }
+    const auto [circleLine, circles] = squareValues.value(QStringLiteral("circles"));
+    for (const QString &text : circles.split(u' ', Qt::SkipEmptyParts)) {
+        int index = 0;
+        if (!square(circleLine, text, source, index))
+            return false;
+        source.circled << index;
+    }
+    const auto [rebusLine, rebus] = squareValues.value(QStringLiteral("rebus"));
+    for (const QString &entry : rebus.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype equals = entry.indexOf(u'=');
+        int index = 0;
+        if (equals < 0 || !square(rebusLine, entry.left(equals), source, index))
+            return equals < 0 ? fail(rebusLine, QStringLiteral("expected column,row=TEXT")) : false;
+        const QString text = entry.mid(equals + 1);
+        const int width = int(source.rows.first().size());
+        if (text.size() < 2 || text.at(0) != source.rows.at(index / width).at(index % width))
+            return fail(rebusLine, QStringLiteral("%1: a rebus text starts with its square's "
+                                                  "letter and has more than one")
+                                       .arg(entry));
+        int key = int(source.rebusTable.key(text, -1));
+        if (key < 0) {
+            key = int(source.rebusTable.size());
+            source.rebusTable.insert(key, text);
+        }
+        source.rebusMap.insert(index, key);
     }
     return true;
 }
