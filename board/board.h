@@ -88,11 +88,11 @@ public slots:
     void undo();
     // Whether the line under the grid tells how to enter letters, until the first one is.
     void setEntryHelp(bool on);
+    // The square entry for the square pressed last.
+    void squareEntry();
 
 signals:
     void undoAvailable(bool available);
-    // The square entry for the square pressed last.
-    void squareEntry();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

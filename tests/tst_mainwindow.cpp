@@ -291,14 +291,17 @@ void TestMainWindow::menuKeys()
     QCOMPARE(conf->title(), QStringLiteral("&Configuration"));
     // Every entry of the Game menu has a letter of its own.
     QSet<QChar> letters;
+    qsizetype entries = 0;
     for (const QAction *action : game->actions()) {
         if (action->isSeparator())
             continue;
+        ++entries;
         const qsizetype amp = action->text().indexOf(u'&');
         QVERIFY2(amp >= 0, qPrintable(action->text()));
         letters.insert(action->text().at(amp + 1).toLower());
     }
-    QCOMPARE(letters.size(), 7);
+    QCOMPARE(entries, 8);
+    QCOMPARE(letters.size(), entries);
 
     // F10 opens the Game menu.
     QTest::keyClick(&w.window, Qt::Key_F10);
