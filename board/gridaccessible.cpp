@@ -121,8 +121,9 @@ private:
     {
         const int current = board.currentWord();
         const Word &word = board.grid().words.at(current);
+        // The printed number, so that "See 32-Down" in a clue can be followed by ear too.
         return tr("%1 %2: %3")
-            .arg(current + 1)
+            .arg(word.number)
             .arg(word.across ? tr("across") : tr("down"), word.clue);
     }
     static QString wordLetters(const Board &board)

@@ -50,8 +50,9 @@ void TestAccessibility::gridTree()
     QCOMPARE(grid->indexOfChild(square), 0);
     QCOMPARE(square->text(QAccessible::Name), QStringLiteral("Square 1 of 3: blank"));
 
+    // Word 2 is the down word printed with number 2: the number a clue refers to.
     b.setCurrent(2);
-    QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("3 down: Clue 3"));
+    QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("2 down: Clue 3"));
     b.setEntry(2, 0, u'T');
     QCOMPARE(grid->text(QAccessible::Value), QStringLiteral("T blank blank"));
     // The cursor stays on its square when letters change around it.
