@@ -100,7 +100,8 @@ void checkLoadedGrid(Grid &grid, GridSource source)
     if (source == GridSource::Puz && !grid.locked) {
         bool reachable = true;
         for (const Cell &c : grid.cells)
-            reachable &= c.solution == u' ' || c.acrossIndex >= 0 || c.downIndex >= 0;
+            reachable &= c.solution == u' ' || c.acrossIndex >= 0 || c.downIndex >= 0 ||
+                         c.isRight(); // the file's own fill may have it right already
         FUZZ_CHECK(solved == reachable);
     }
     checkProgressRoundTrip(grid);

@@ -93,28 +93,7 @@ QByteArray sections(const PuzSource &source, int squares)
     return bytes;
 }
 
-// The solution with its letters scrambled in column order, as locked files store it.
-QByteArray scrambled(const QByteArray &solution, int width, int height, int key)
-{
-    QString letters;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            if (!isBlock(solution.at(y * width + x)))
-                letters += QChar::fromLatin1(solution.at(y * width + x));
-        }
-    }
-    const QString mixed = scrambleLetters(letters, key);
-    QByteArray out = solution;
-    qsizetype next = 0;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            if (!isBlock(out.at(y * width + x)))
-                out[y * width + x] = mixed.at(next++).toLatin1();
-        }
-    }
-    return out;
-}
-
+// The open squares' letters in column order, the order a locked solution is scrambled in.
 QByteArray openLetters(const QByteArray &solution, int width, int height)
 {
     QByteArray letters;
@@ -125,6 +104,22 @@ QByteArray openLetters(const QByteArray &solution, int width, int height)
         }
     }
     return letters;
+}
+
+// The solution with its letters scrambled, as locked files store it.
+QByteArray scrambled(const QByteArray &solution, int width, int height, int key)
+{
+    const QByteArray mixed =
+        scrambleLetters(QString::fromLatin1(openLetters(solution, width, height)), key).toLatin1();
+    QByteArray out = solution;
+    qsizetype next = 0;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (!isBlock(out.at(y * width + x)))
+                out[y * width + x] = mixed.at(next++);
+        }
+    }
+    return out;
 }
 
 } // namespace
