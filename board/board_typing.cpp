@@ -69,6 +69,15 @@ bool Board::cursorShown() const
 
 void Board::requestGridKey(QKeyEvent *e)
 {
+    // Insert asks for several letters in the cursor's square, as in common crossword programs.
+    if (doc && hasRebus() && e->key() == Qt::Key_Insert &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        keyboardUsed = true;
+        cursor = cursorInWord(*this, cursor, currentWord());
+        requestSquareEntry(cursor.x, cursor.y);
+        showCursorSquare();
+        return;
+    }
     const std::optional<CursorKey> key = cursorKeyFor(*e);
     if (!doc || numWords == 0 || !key) {
         e->ignore();

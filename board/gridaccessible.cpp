@@ -20,9 +20,9 @@ Board *boardOf(QWidget *area)
     return area ? static_cast<BoardDrawArea *>(area)->boardOf() : nullptr;
 }
 
-QString letterName(QChar entry)
+QString letterName(const Cell &square)
 {
-    return entry == u' ' ? tr("blank") : QString(entry);
+    return square.entry == u' ' ? tr("blank") : square.entryText();
 }
 
 // The square at the cursor, read as its place in the word and its letter.
@@ -44,7 +44,7 @@ public:
         return tr("Square %1 of %2: %3")
             .arg(place + 1)
             .arg(squares.size())
-            .arg(letterName(board->grid().cell(cursor.x, cursor.y).entry));
+            .arg(letterName(board->grid().cell(cursor.x, cursor.y)));
     }
     QRect rect() const override
     {
@@ -130,7 +130,7 @@ private:
     {
         QStringList letters;
         for (const QPoint &p : wordSquares(board.grid(), board.currentWord()))
-            letters << letterName(board.grid().cell(p.x(), p.y()).entry);
+            letters << letterName(board.grid().cell(p.x(), p.y()));
         return letters.join(u' ');
     }
 

@@ -126,6 +126,7 @@ private slots:
     void rebusByWordDialog();
     void rebusByKeypad();
     void rebusBySquareEntry();
+    void rebusByInsertKey();
     void noRebusNoSeveralLetters();
     void lockedCommands_data();
     void lockedCommands();
@@ -330,6 +331,29 @@ void TestPublished::rebusBySquareEntry()
     QCOMPARE(b.board.grid().cell(1, 0).entryText(), QStringLiteral("B"));
 }
 
+void TestPublished::rebusByInsertKey()
+{
+    // Keyboard play: a tap puts the cursor on the square, Insert asks for its letters.
+    PlayBoard b;
+    loadSource(b.board, b.dir, rebusSource());
+    b.click(b.at(1, 0));
+    b.click(b.at(1, 0)); // back to the across word, where the cursor stays
+    ModalDriver driver;
+    driver.expect([](QWidget *w) {
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("prompt"))->text(),
+                 QStringLiteral("Enter the letters for square 2 of\n1: Clue 1"));
+        typeAndAccept(w, QStringLiteral("ace"));
+    });
+    QTest::keyClick(b.area(), Qt::Key_Insert);
+    QVERIFY(driver.allHandled());
+    QCOMPARE(b.board.grid().cell(1, 0).entryText(), QStringLiteral("ACE"));
+    // Typing one letter over it replaces the rebus whole.
+    QTest::keyClick(b.area(), Qt::Key_Left);
+    QTest::keyClick(b.area(), Qt::Key_Right);
+    QTest::keyClick(b.area(), Qt::Key_B);
+    QCOMPARE(b.board.grid().cell(1, 0).entryText(), QStringLiteral("B"));
+}
+
 void TestPublished::noRebusNoSeveralLetters()
 {
     PlayBoard b;
@@ -341,6 +365,7 @@ void TestPublished::noRebusNoSeveralLetters()
     });
     b.longClick(b.at(1, 0), b.at(1, 0));
     b.board.squareEntry();
+    QTest::keyClick(b.area(), Qt::Key_Insert);
     QTest::qWait(20);
     QVERIFY(driver.allHandled());
     QVERIFY(driver.unexpected.isEmpty());
