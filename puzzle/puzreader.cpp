@@ -196,16 +196,19 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
     findWords(grid, clueCount);
     numberSquares(grid);
 
-    StringReader strings(puz, headerSize + 2 * squares);
+    const qsizetype textsStart = headerSize + 2 * squares;
+    StringReader strings(puz, textsStart);
     QList<QByteArrayView> texts;
+    texts.reserve(3 + grid.numWords);
     for (int i = 0; i < 3 + grid.numWords; ++i)
         texts.append(strings.next());
     // Files written without a notepad go straight on with their extra sections.
     const bool hasNotes = !knownSectionAt(puz, strings.position());
     const QByteArrayView notes = hasNotes ? strings.next() : QByteArrayView();
-    texts.append(notes);
 
-    const PuzEncoding encoding = puzEncoding(puz.sliced(24, 4), texts);
+    const QByteArrayView allTexts =
+        puz.sliced(textsStart, qMin(strings.position(), puz.size()) - textsStart);
+    const PuzEncoding encoding = puzEncoding(puz.sliced(24, 4), allTexts);
     grid.info = decodePuzText(texts.at(0), encoding) + u'\n' +
                 decodePuzText(texts.at(1), encoding) + u'\n' + decodePuzText(texts.at(2), encoding);
     for (int index = 0; index < grid.numWords; ++index)

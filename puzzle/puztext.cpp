@@ -28,7 +28,7 @@ bool hasHighByte(QByteArrayView bytes)
 
 } // namespace
 
-PuzEncoding puzEncoding(QByteArrayView version, const QList<QByteArrayView> &texts)
+PuzEncoding puzEncoding(QByteArrayView version, QByteArrayView texts)
 {
     // "2.0", "10.1": the major number is what comes before the dot.
     const qsizetype dot = version.indexOf('.');
@@ -36,15 +36,18 @@ PuzEncoding puzEncoding(QByteArrayView version, const QList<QByteArrayView> &tex
     const int major = (dot < 0 ? version : version.first(dot)).toInt(&ok);
     if (ok && major >= 2)
         return PuzEncoding::Utf8;
-    const bool allUtf8 = std::all_of(texts.begin(), texts.end(), isUtf8);
-    const bool anyHigh = std::any_of(texts.begin(), texts.end(), hasHighByte);
-    return allUtf8 && anyHigh ? PuzEncoding::Utf8 : PuzEncoding::Windows1252;
+    return hasHighByte(texts) && isUtf8(texts) ? PuzEncoding::Utf8 : PuzEncoding::Windows1252;
 }
 
 QString decodePuzText(QByteArrayView bytes, PuzEncoding encoding)
 {
     if (encoding == PuzEncoding::Utf8)
         return QString::fromUtf8(bytes);
+    const bool windowsOnly = std::any_of(bytes.begin(), bytes.end(), [](char ch) {
+        return quint8(ch) >= 0x80 && quint8(ch) < 0xA0;
+    });
+    if (!windowsOnly)
+        return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const quint8 byte = quint8(bytes.at(i));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 // How a .puz file stores its texts.
@@ -13,8 +12,10 @@ enum class PuzEncoding {
 
 // Version 2.0 and later store UTF-8. Older versions store Windows-1252, except where every
 // text is valid UTF-8 and some text holds a byte above 127: tools that write UTF-8 without
-// raising the version made those.
-PuzEncoding puzEncoding(QByteArrayView version, const QList<QByteArrayView> &texts);
+// raising the version made those. `texts` is the stretch of the file that holds them with
+// their zero bytes and the blanks between them: those bytes are ASCII and can never be part
+// of a multi-byte sequence, so the stretch is valid UTF-8 exactly when every text is.
+PuzEncoding puzEncoding(QByteArrayView version, QByteArrayView texts);
 
 // Invalid UTF-8 gives replacement characters and keeps the rest of the text.
 QString decodePuzText(QByteArrayView bytes, PuzEncoding encoding);
