@@ -81,6 +81,7 @@ private slots:
     void wordListKeysStayWithTheList();
     void entryHelp();
     void entryHelpOff();
+    void entryHelpWaitsForTheStylus();
 };
 
 void TestTyping::focusOrder()
@@ -335,6 +336,32 @@ void TestTyping::entryHelpOff()
     QVERIFY(height(without) > height(with));
     QCOMPARE(height(without), without.board.QWidget::height() - without.wordList()->height() -
                                   without.board.layout()->spacing());
+}
+
+void TestTyping::entryHelpWaitsForTheStylus()
+{
+    // A letter stepped by a held press: the grid must not move under the stylus, so the line
+    // goes (and the grid grows) only when it is lifted.
+    PlayBoard b;
+    QVERIFY(b.load(crossRows));
+    b.board.setInputMethod(2);
+    auto *help = b.board.findChild<QLabel *>(QStringLiteral("entry_help"));
+    auto *view = b.board.findChild<QWidget *>(QStringLiteral("scroll_view"));
+    const int height = view->height();
+    const int offsetY = BoardProbe::offsetY(b.board);
+    const QPoint square = b.at(1, 0);
+    b.press(square);
+    b.board.timeout();
+    QCOMPARE(b.entry(1, 0), QChar(u'A'));
+    QVERIFY(help->isVisible());
+    QCOMPARE(view->height(), height);
+    QCOMPARE(BoardProbe::offsetY(b.board), offsetY);
+    b.release(square);
+    QVERIFY(!help->isVisible());
+    QVERIFY(view->height() > height);
+    QVERIFY(BoardProbe::offsetY(b.board) > offsetY);
+    QCOMPARE(b.entry(1, 0), QChar(u'A'));
+    QCOMPARE(b.current(), 0);
 }
 
 QTEST_MAIN(TestTyping)
