@@ -67,7 +67,8 @@ public:
     // The last Reset or Solve can be taken back while no letter changed since.
     bool canUndo() const { return !undoEntries.isEmpty(); }
     // Several letters for one square (a rebus square): a one-line dialog for the square.
-    void requestSquareEntry(int x, int y);
+    // True when the player accepted the dialog.
+    bool requestSquareEntry(int x, int y);
     // Shows the notes of a puzzle just opened without saved progress, once.
     void showPendingNotes();
 

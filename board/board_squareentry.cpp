@@ -5,13 +5,13 @@
 
 #include <QComboBox>
 
-void Board::requestSquareEntry(int x, int y)
+bool Board::requestSquareEntry(int x, int y)
 {
     if (!doc || !hasRebus() || !contains(x, y))
-        return;
+        return false;
     Cell &square = cell(x, y);
     if (square.acrossIndex < 0 && square.downIndex < 0)
-        return;
+        return false;
     // The square's word becomes current, so the prompt names the word it belongs to.
     const int current = currentWord();
     if (current != square.acrossIndex && current != square.downIndex) {
@@ -29,9 +29,14 @@ void Board::requestSquareEntry(int x, int y)
     if (accepted)
         square.setEntry(dialog.getText().toUpper().remove(u' '));
     afterEntry(accepted);
+    return accepted;
 }
 
 void Board::squareEntry()
 {
-    requestSquareEntry(pressX, pressY);
+    // The cursor's square (a tap moves the cursor too), or else the square pressed last.
+    if (cursor.word >= 0 && cursor.word == currentWord())
+        requestSquareEntry(cursor.x, cursor.y);
+    else
+        requestSquareEntry(pressX, pressY);
 }

@@ -23,6 +23,13 @@ QChar typedLetter(const QKeyEvent &e)
     return text.at(0).toUpper();
 }
 
+// Insert opens the dialog for several letters in the cursor's square.
+bool isSquareEntryKey(const QKeyEvent &e)
+{
+    return e.key() == Qt::Key_Insert &&
+           !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 std::optional<CursorKey> cursorKeyFor(const QKeyEvent &e)
 {
     if (!typedLetter(e).isNull())
@@ -69,12 +76,13 @@ bool Board::cursorShown() const
 
 void Board::requestGridKey(QKeyEvent *e)
 {
-    // Insert asks for several letters in the cursor's square, as in common crossword programs.
-    if (doc && hasRebus() && e->key() == Qt::Key_Insert &&
-        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (isSquareEntryKey(*e) && doc && hasRebus() && numWords > 0) {
         keyboardUsed = true;
-        cursor = cursorInWord(*this, cursor, currentWord());
-        requestSquareEntry(cursor.x, cursor.y);
+        const GridCursor at = cursorInWord(*this, cursor, currentWord());
+        cursor = at;
+        // Accepted letters fill the square as one: typing goes on at the next square.
+        if (requestSquareEntry(at.x, at.y) && cursor == at)
+            cursor = applyCursorKey(*this, at, CursorKey::Forward).cursor;
         showCursorSquare();
         return;
     }

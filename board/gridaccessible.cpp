@@ -20,6 +20,7 @@ Board *boardOf(QWidget *area)
     return area ? static_cast<BoardDrawArea *>(area)->boardOf() : nullptr;
 }
 
+// A square's entry as it is read out: its letters (a rebus entry whole), or "blank".
 QString letterName(const Cell &square)
 {
     return square.entry == u' ' ? tr("blank") : square.entryText();

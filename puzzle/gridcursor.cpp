@@ -103,6 +103,8 @@ CursorStep applyCursorKey(Grid &grid, const GridCursor &cursor, CursorKey key, Q
     case CursorKey::Letter:
         square(i).setEntry(letter);
         return {at(squares.at(qMin(i + 1, last)), cursor.word), true};
+    case CursorKey::Forward:
+        return {at(squares.at(qMin(i + 1, last)), cursor.word), false};
     case CursorKey::Backspace: {
         const qsizetype target = square(i).entry == u' ' ? i - 1 : i;
         if (target < 0)

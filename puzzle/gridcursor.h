@@ -24,6 +24,7 @@ struct GridCursor
 // What a key on the grid asks for.
 enum class CursorKey {
     Letter,       // writes the letter, then steps to the word's next square
+    Forward,      // steps to the word's next square, writing nothing (after a rebus entry)
     Backspace,    // clears the square (the one before when it is empty) and steps back
     Delete,       // clears the square
     Left,         // to the next open square that way, in the across word there

@@ -24,7 +24,8 @@ QList<QPair<CursorKey, QChar>> parseKeys(const QString &keys)
                                                  {"BackTab", CursorKey::PreviousWord},
                                                  {"Space", CursorKey::SwitchWord},
                                                  {"Home", CursorKey::WordStart},
-                                                 {"End", CursorKey::WordEnd}};
+                                                 {"End", CursorKey::WordEnd},
+                                                 {"Forward", CursorKey::Forward}};
     QList<QPair<CursorKey, QChar>> parsed;
     for (const QString &token : keys.split(u' ', Qt::SkipEmptyParts)) {
         if (token.size() == 1)
@@ -115,6 +116,9 @@ void TestGridCursor::keys_data()
     QTest::newRow("typed word taken back")
         << empty << QPoint(0, 2) << 3 << "b o x y Back Back Back Back" << QPoint(0, 2) << 3 << empty
         << true;
+    QTest::newRow("forward steps on and writes nothing")
+        << QStringList{"CATS", "....", "...."} << QPoint(1, 0) << 0 << "Forward Forward Forward"
+        << QPoint(3, 0) << 0 << QStringList{"CATS", "....", "...."} << false;
     QTest::newRow("delete clears and stays")
         << QStringList{"CATS", "....", "...."} << QPoint(1, 0) << 0 << "Del" << QPoint(1, 0) << 0
         << QStringList{"C.TS", "....", "...."} << true;

@@ -347,9 +347,9 @@ void TestPublished::rebusByInsertKey()
     QTest::keyClick(b.area(), Qt::Key_Insert);
     QVERIFY(driver.allHandled());
     QCOMPARE(b.board.grid().cell(1, 0).entryText(), QStringLiteral("ACE"));
-    // Typing one letter over it replaces the rebus whole.
+    // Typing one letter over it replaces the rebus whole (the cursor went on to the next
+    // square after the entry).
     QTest::keyClick(b.area(), Qt::Key_Left);
-    QTest::keyClick(b.area(), Qt::Key_Right);
     QTest::keyClick(b.area(), Qt::Key_B);
     QCOMPARE(b.board.grid().cell(1, 0).entryText(), QStringLiteral("B"));
 }

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -82,6 +83,8 @@ private slots:
     void entryHelp();
     void entryHelpOff();
     void entryHelpWaitsForTheStylus();
+    void insertEntersSeveralLetters();
+    void insertWithoutRebusSquares();
 };
 
 void TestTyping::focusOrder()
@@ -362,6 +365,59 @@ void TestTyping::entryHelpWaitsForTheStylus()
     QVERIFY(BoardProbe::offsetY(b.board) > offsetY);
     QCOMPARE(b.entry(1, 0), QChar(u'A'));
     QCOMPARE(b.current(), 0);
+}
+
+void TestTyping::insertEntersSeveralLetters()
+{
+    // The square (1, 0) holds the rebus ACE.
+    TypingBoard b;
+    PuzSource source = puzFromRows(crossRows);
+    source.rebusMap = {{1, 0}};
+    source.rebusTable = {{0, QStringLiteral("ACE")}};
+    QVERIFY(
+        b.board.load(DocLnk(writeFixture(b.dir, QStringLiteral("rebus.puz"), writePuz(source)))));
+    QTest::keyClick(b.wordList(), Qt::Key_Tab);
+    QTest::keyClick(b.area(), Qt::Key_C);
+    QCOMPARE(b.cursorSquare(), QPoint(1, 0));
+
+    QString prompt;
+    {
+        ModalDriver driver;
+        driver.expect([&](QWidget *w) {
+            prompt = w->findChild<QLabel *>(QStringLiteral("prompt"))->text();
+            w->findChild<QLineEdit *>(QStringLiteral("text"))->setText(QStringLiteral("ace"));
+            w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        });
+        QTest::keyClick(b.area(), Qt::Key_Insert);
+        QVERIFY(driver.allHandled());
+        QCOMPARE(prompt, QStringLiteral("Enter the letters for square 2 of\n1: Clue 1"));
+    }
+    QCOMPARE(b.board.grid().cell(1, 0).entryText(), QStringLiteral("ACE"));
+    // Typing goes on after the square.
+    QCOMPARE(b.cursorSquare(), QPoint(2, 0));
+    QTest::keyClick(b.area(), Qt::Key_T);
+    QCOMPARE(b.board.grid().getText(0), QStringLiteral("CAT"));
+    QCOMPARE(b.board.grid().cell(1, 0).entryText(), QStringLiteral("ACE"));
+
+    // Cancelled, the cursor stays.
+    QTest::keyClick(b.area(), Qt::Key_Home);
+    ModalDriver driver;
+    driver.expect([](QWidget *) {});
+    QTest::keyClick(b.area(), Qt::Key_Insert);
+    QVERIFY(driver.allHandled());
+    QCOMPARE(b.cursorSquare(), QPoint(0, 0));
+}
+
+void TestTyping::insertWithoutRebusSquares()
+{
+    TypingBoard b;
+    QVERIFY(b.load(crossRows));
+    QTest::keyClick(b.wordList(), Qt::Key_Tab);
+    ModalDriver driver;
+    QTest::keyClick(b.area(), Qt::Key_Insert);
+    QCoreApplication::processEvents();
+    QVERIFY(driver.unexpected.isEmpty());
+    QCOMPARE(b.row(0), QStringLiteral("   "));
 }
 
 QTEST_MAIN(TestTyping)
