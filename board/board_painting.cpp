@@ -104,6 +104,12 @@ struct SquarePainter
     void paint(const QRect &R, const Cell &square, const QColor &fill) const
     {
         painter.fillRect(R, fill);
+        paintContents(R, square);
+    }
+
+    // Everything over the fill.
+    void paintContents(const QRect &R, const Cell &square) const
+    {
         if (square.circled)
             paintCircle(painter, R);
         if (numbersShown && square.number > 0)
@@ -182,11 +188,15 @@ void Board::requestRepaint(const QRect &exposed)
     // The cursor goes over its square once the whole grid is painted.
     if (cursorShown()) {
         const QRect R = squareRect(cursor.x, cursor.y);
-        squares.paint(R, cell(cursor.x, cursor.y), cursorFill);
-        // A frame inside the square's outline, thicker on bigger squares.
-        const int frame = qMax(2, cellSize / 10);
+        painter.fillRect(R, cursorFill);
+        // A frame inside the square's outline, thicker on bigger squares, under the number
+        // and the letters so that it hides neither.
+        const int frame = qMax(2, cellSize / 16);
         const int inset = 1 + frame / 2;
+        painter.save();
         painter.setPen(QPen(cursorFrame, frame));
         painter.drawRect(R.adjusted(inset, inset, -inset - 1, -inset - 1));
+        painter.restore();
+        squares.paintContents(R, cell(cursor.x, cursor.y));
     }
 }

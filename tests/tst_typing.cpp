@@ -77,6 +77,7 @@ private slots:
     void modifiedLettersAreNotTyped();
     void completingLetterAnnounces();
     void cursorPixels();
+    void cursorHidesNoInk();
     void nothingOfTheCursorAfterMousePlay();
     void tapMovesTheCursor();
     void wordListKeysStayWithTheList();
@@ -248,6 +249,36 @@ void TestTyping::cursorPixels()
     QVERIFY(!b.anyCursorPixel());
     b.area()->setFocus();
     QVERIFY(b.anyCursorPixel());
+}
+
+void TestTyping::cursorHidesNoInk()
+{
+    // The printed number and the letter of the cursor's square stay whole over its frame.
+    TypingBoard b;
+    b.board.setShowNumbers(true);
+    QVERIFY(b.load(crossRows));
+    b.setEntry(0, 0, u'C');
+    const QImage plain = b.picture();
+    QTest::keyClick(b.wordList(), Qt::Key_Tab);
+    QCOMPARE(b.cursorSquare(), QPoint(1, 0));
+    QTest::keyClick(b.area(), Qt::Key_Home);
+    const QImage withCursor = b.picture();
+
+    const int size = BoardProbe::cellSize(b.board);
+    const QPoint corner = b.at(0, 0, -size / 2, -size / 2);
+    int ink = 0;
+    for (int y = 1; y < size; ++y) {
+        for (int x = 1; x < size; ++x) {
+            const QPoint p = corner + QPoint(x, y);
+            if (plain.pixel(p) != qRgb(0, 0, 0))
+                continue;
+            ++ink;
+            QVERIFY2(withCursor.pixel(p) == qRgb(0, 0, 0),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(ink > 0);
+    QCOMPARE(withCursor.pixel(corner + QPoint(size / 2, size - 2)), cursorFrame);
 }
 
 void TestTyping::nothingOfTheCursorAfterMousePlay()
