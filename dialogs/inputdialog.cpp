@@ -3,6 +3,7 @@
 #include "dialogs/entryframe.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +21,7 @@ InputDialog::InputDialog(QWidget *parent, const QString &caption, const QString 
     lineEdit->setMaxLength(maxLength);
     lineEdit->setCursorPosition(maxLength);
     frame.control->addWidget(lineEdit);
+    lineEdit->installEventFilter(this);
 
     okButton = new QPushButton(tr("Ok"), this);
     okButton->setObjectName(QStringLiteral("ok"));
@@ -65,4 +67,19 @@ void InputDialog::textChanged(const QString &s)
     }
     okButton->setEnabled(!s.isEmpty());
     cancelButton->setEnabled(!s.isEmpty());
+}
+
+bool InputDialog::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == lineEdit && e->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        // Ctrl with Alt is AltGr on some systems, which does type characters.
+        const bool menuKey = (mods & (Qt::AltModifier | Qt::MetaModifier)) &&
+                             !(mods & Qt::ControlModifier) && !key->text().isEmpty() &&
+                             key->text().at(0).isPrint();
+        if (menuKey)
+            return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }

@@ -20,6 +20,10 @@ public slots:
     void returnCancel();
     void textChanged(const QString &s);
 
+protected:
+    // Alt or Meta with a letter belongs to the menus and buttons, never to the field.
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;

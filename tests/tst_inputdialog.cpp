@@ -183,6 +183,13 @@ void TestInputDialog::typing()
     QCOMPARE(edit->text(), QStringLiteral("X"));
     QVERIFY(ok->isEnabled());
     QVERIFY(cancel->isEnabled());
+
+    // A letter with Alt or Meta is a menu's or a button's key: it types nothing.
+    for (const Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::MetaModifier}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, modifier, QStringLiteral("y"));
+        QApplication::sendEvent(edit, &key);
+        QCOMPARE(edit->text(), QStringLiteral("X"));
+    }
 }
 
 void TestInputDialog::results_data()
