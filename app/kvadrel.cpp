@@ -5,10 +5,14 @@
 #include "platform/fileselector.h"
 #include "platform/qpemenubar.h"
 #include "platform/resource.h"
+#include "platform/savefailure.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 
 Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWindow(parent, f)
@@ -121,9 +125,57 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
 
 Kvadrel::~Kvadrel()
 {
-    closing = true;
     doc.reset();
-    writeConfig();
+    const QString failure = savePreferences();
+    if (!failure.isEmpty())
+        reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::StandardError);
+}
+
+void Kvadrel::endOnRequest()
+{
+    endingOnRequest = true;
+    close();
+}
+
+void Kvadrel::closeEvent(QCloseEvent *event)
+{
+    // Saved here, while the user can still be asked; the saves at destruction follow.
+    while (!endingOnRequest) {
+        QStringList failures;
+        for (const QString &failure : {board->saveProgress(), savePreferences()}) {
+            if (!failure.isEmpty())
+                failures << failure;
+        }
+        if (failures.isEmpty())
+            break;
+        const AfterFailedSave choice = askAfterFailedSave(failures.join(QStringLiteral("\n\n")));
+        // A stop by signal while the question was open closed it: end as asked.
+        if (endingOnRequest || choice == AfterFailedSave::CloseAnyway)
+            break;
+        if (choice == AfterFailedSave::Cancel) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+Kvadrel::AfterFailedSave Kvadrel::askAfterFailedSave(const QString &failures)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Kvadrel"),
+                    failures + QStringLiteral("\n\n") +
+                        tr("Try to save again, close without saving, or keep the program open?"),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+    QPushButton *anyway = box.addButton(tr("Close anyway"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == retry)
+        return AfterFailedSave::Retry;
+    return box.clickedButton() == anyway ? AfterFailedSave::CloseAnyway : AfterFailedSave::Cancel;
 }
 
 QMenu *Kvadrel::makeChoiceMenu(const char *objectName, const QList<QPair<QString, int>> &entries,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <memory>
 
@@ -30,8 +31,16 @@ public slots:
     void updateHintTimeout(int id);
     void updateEntryHelp(bool on);
     void updateShowNumbers(bool on);
+    // Closes the window for a polite stop by signal: nothing is asked, and saves that fail
+    // at the end are reported on standard error.
+    void endOnRequest();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    enum class AfterFailedSave { Retry, CloseAnyway, Cancel };
+
     QMenu *makeChoiceMenu(const char *objectName, const QList<QPair<QString, int>> &entries,
                           void (Kvadrel::*update)(int), void (Board::*apply)(int));
     // Checks the submenu's entry whose id is the value.
@@ -39,6 +48,9 @@ private:
     void showBoardView(const DocLnk &link);
     void readConfig();
     void writeConfig();
+    // Saves the preferences, telling no one: what went wrong, empty when saved.
+    QString savePreferences();
+    AfterFailedSave askAfterFailedSave(const QString &failures);
 
     QMenu *inputMenu = nullptr;
     QMenu *clickMenu = nullptr;
@@ -51,7 +63,8 @@ private:
     FileSelector *selector = nullptr;
     Board *board = nullptr;
     bool loadFailed = false;
-    bool closing = false; // set by the destructor: a failed save then goes to standard error
+    bool endingOnRequest = false;
+    QSet<QString> chosen; // the keys of the preferences chosen in this window
     int inputMethod = 2;
     int longClickTimeout = 250;
     int hintTimeout = 1000;

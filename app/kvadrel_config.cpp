@@ -2,15 +2,19 @@
 
 #include "board/board.h"
 #include "platform/config.h"
+#include "platform/savefailure.h"
 #include "puzzle/settingsfile.h"
 
 #include <QActionGroup>
 #include <QMenu>
-#include <QMessageBox>
-
-#include <cstdio>
 
 namespace {
+
+const QString longClickActionKey = QStringLiteral("LongClickAction");
+const QString longClickTimeoutKey = QStringLiteral("LongClickTimeout");
+const QString hintTimeoutKey = QStringLiteral("HintTimeout");
+const QString entryHelpKey = QStringLiteral("EntryHelp");
+const QString showNumbersKey = QStringLiteral("ShowNumbers");
 
 int mapInputMethod(int v)
 {
@@ -25,6 +29,22 @@ int roundUpTo(int v, std::initializer_list<int> offered)
             return choice;
     }
     return *(offered.end() - 1);
+}
+
+// The stored preferences, brought onto the menus' values.
+int storedInputMethod(const Config &cfg)
+{
+    return mapInputMethod(cfg.readNumEntry(longClickActionKey, 2));
+}
+
+int storedLongClickTimeout(const Config &cfg)
+{
+    return roundUpTo(cfg.readNumEntry(longClickTimeoutKey, 250), {100, 250, 333, 500, 750, 1000});
+}
+
+int storedHintTimeout(const Config &cfg)
+{
+    return roundUpTo(cfg.readNumEntry(hintTimeoutKey, 1000), {1000, 2000, 5000, 10000});
 }
 
 } // namespace
@@ -46,54 +66,61 @@ void Kvadrel::readConfig()
 {
     Config cfg(settingsFileName, Config::User);
     cfg.setGroup(settingsGroup);
-    inputMethod = mapInputMethod(cfg.readNumEntry(QStringLiteral("LongClickAction"), 2));
+    inputMethod = storedInputMethod(cfg);
     board->setInputMethod(inputMethod);
-    longClickTimeout = roundUpTo(cfg.readNumEntry(QStringLiteral("LongClickTimeout"), 250),
-                                 {100, 250, 333, 500, 750, 1000});
+    longClickTimeout = storedLongClickTimeout(cfg);
     board->setLongClickTimeout(longClickTimeout);
-    hintTimeout =
-        roundUpTo(cfg.readNumEntry(QStringLiteral("HintTimeout"), 1000), {1000, 2000, 5000, 10000});
+    hintTimeout = storedHintTimeout(cfg);
     board->setHintTimeout(hintTimeout);
-    entryHelp = cfg.readNumEntry(QStringLiteral("EntryHelp"), 1) != 0;
+    entryHelp = cfg.readNumEntry(entryHelpKey, 1) != 0;
     board->setEntryHelp(entryHelp);
-    showNumbers = cfg.readNumEntry(QStringLiteral("ShowNumbers"), 1) != 0;
+    showNumbers = cfg.readNumEntry(showNumbersKey, 1) != 0;
     board->setShowNumbers(showNumbers);
 }
 
 void Kvadrel::writeConfig()
 {
+    const QString failure = savePreferences();
+    if (!failure.isEmpty())
+        reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::MessageBox);
+}
+
+QString Kvadrel::savePreferences()
+{
     Config cfg(settingsFileName, Config::User);
     cfg.setGroup(settingsGroup);
-    cfg.writeEntry(QStringLiteral("LongClickAction"), inputMethod);
-    cfg.writeEntry(QStringLiteral("LongClickTimeout"), longClickTimeout);
-    cfg.writeEntry(QStringLiteral("HintTimeout"), hintTimeout);
-    // Stored only when switched off, so that the file of a player who keeps the default
-    // holds exactly the keys it always did.
-    if (entryHelp)
-        cfg.removeEntry(QStringLiteral("EntryHelp"));
-    else
-        cfg.writeEntry(QStringLiteral("EntryHelp"), 0);
-    if (showNumbers)
-        cfg.removeEntry(QStringLiteral("ShowNumbers"));
-    else
-        cfg.writeEntry(QStringLiteral("ShowNumbers"), 0);
-    if (cfg.sync())
-        return;
-    const QString text =
-        tr("The settings could not be saved in\n%1").arg(Config::filePath(settingsFileName));
-    if (closing) {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, tr("Kvadrel"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    // A preference not chosen here keeps what the file holds now, which another window
+    // may have chosen meanwhile; it is only brought onto the menu's values.
+    const bool saved = cfg.update([this](Config &now) {
+        now.writeEntry(longClickActionKey,
+                       chosen.contains(longClickActionKey) ? inputMethod : storedInputMethod(now));
+        now.writeEntry(longClickTimeoutKey, chosen.contains(longClickTimeoutKey)
+                                                ? longClickTimeout
+                                                : storedLongClickTimeout(now));
+        now.writeEntry(hintTimeoutKey,
+                       chosen.contains(hintTimeoutKey) ? hintTimeout : storedHintTimeout(now));
+        // Stored only when switched off, so that the file of a player who keeps the
+        // default holds exactly the keys it always did.
+        for (const auto &[key, on] : {std::pair(entryHelpKey, entryHelp),
+                                      std::pair(showNumbersKey, showNumbers)}) {
+            if (!chosen.contains(key))
+                continue;
+            if (on)
+                now.removeEntry(key);
+            else
+                now.writeEntry(key, 0);
+        }
+    });
+    if (saved)
+        return {};
+    return tr("The settings could not be saved in\n%1").arg(Config::filePath(settingsFileName));
 }
 
 void Kvadrel::updateInputMethod(int id)
 {
     checkEntry(inputMenu, id);
     inputMethod = id;
+    chosen.insert(longClickActionKey);
     writeConfig();
 }
 
@@ -101,6 +128,7 @@ void Kvadrel::updateLongClickTimeout(int id)
 {
     checkEntry(clickMenu, id);
     longClickTimeout = id;
+    chosen.insert(longClickTimeoutKey);
     writeConfig();
 }
 
@@ -108,12 +136,14 @@ void Kvadrel::updateHintTimeout(int id)
 {
     checkEntry(hintMenu, id);
     hintTimeout = id;
+    chosen.insert(hintTimeoutKey);
     writeConfig();
 }
 
 void Kvadrel::updateEntryHelp(bool on)
 {
     entryHelp = on;
+    chosen.insert(entryHelpKey);
     board->setEntryHelp(on);
     writeConfig();
 }
@@ -123,6 +153,7 @@ void Kvadrel::updateShowNumbers(bool on)
     if (on == showNumbers)
         return;
     showNumbers = on;
+    chosen.insert(showNumbersKey);
     board->setShowNumbers(on);
     writeConfig();
 }

@@ -1,4 +1,5 @@
 #include "app/kvadrel.h"
+#include "platform/doclnk.h"
 #include "platform/qpeapplication.h"
 #include "platform/signalquit.h"
 #include "app/startup.h"
@@ -11,13 +12,14 @@ int main(int argc, char **argv)
     int result = 0;
     {
         Kvadrel window;
-        QObject::connect(&quitRequest, &SignalQuit::requested, &window, &QWidget::close);
+        QObject::connect(&quitRequest, &SignalQuit::requested, &window, &Kvadrel::endOnRequest);
         app.showMainDocumentWidget(&window);
-        QStringList arguments;
+        QByteArrayList arguments;
         for (int i = 0; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        if (const std::optional<QString> path = documentArgument(arguments))
-            window.setDocument(*path);
+            arguments << QByteArray(argv[i]);
+        // As setDocument() does, with the path's own bytes.
+        if (const std::optional<QByteArray> path = documentArgument(arguments))
+            window.fileSelected(DocLnk::fromNativePath(*path));
         // The window may have been closed while a message of that load was open, before
         // the event loop ran; exec() would then wait for a window that never comes back.
         if (window.isVisible())

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-std::optional<QString> documentArgument(const QStringList &arguments)
+std::optional<QByteArray> documentArgument(const QByteArrayList &arguments)
 {
-    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("-f"))
+    if (arguments.size() == 3 && arguments.at(1) == "-f")
         return arguments.at(2);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "board/boarddrawarea.h"
 #include "board/gridaccessible.h"
+#include "platform/savefailure.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int saveDelayMs = 1000;
+
+} // namespace
+
 Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(parent, f)
 {
     if (name)
@@ -19,6 +26,11 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     timer = new QTimer(this);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &Board::timeout);
+    saveTimer = new QTimer(this);
+    saveTimer->setObjectName(QStringLiteral("save_timer"));
+    saveTimer->setSingleShot(true);
+    saveTimer->setInterval(saveDelayMs);
+    connect(saveTimer, &QTimer::timeout, this, &Board::saveInBackground);
     clearData();
 
     auto *layout = new QVBoxLayout(this);
@@ -42,6 +54,11 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     drawArea->setObjectName(QStringLiteral("draw_area"));
     drawArea->setBoard(this);
     scrollView->setWidget(drawArea);
+    saveWarning = new QLabel(this);
+    saveWarning->setObjectName(QStringLiteral("save_warning"));
+    saveWarning->setTextFormat(Qt::PlainText);
+    saveWarning->setWordWrap(true);
+    saveWarning->hide();
     entryHelp = new QLabel(this);
     entryHelp->setObjectName(QStringLiteral("entry_help"));
     entryHelp->setTextFormat(Qt::PlainText);
@@ -50,6 +67,7 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     layout->addWidget(wordList);
     layout->addWidget(scrollView);
     layout->addWidget(entryHelp);
+    layout->addWidget(saveWarning);
     updateEntryHelp();
     layout->activate();
     connect(wordList, qOverload<int>(&QComboBox::activated), this, &Board::activated);
@@ -59,12 +77,13 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
 
 Board::~Board()
 {
-    closing = true;
     // The children go after this destructor: the focus leaving them reaches no Board.
     drawArea->setBoard(nullptr);
     wordList->disconnect(this);
-    if (doc)
-        writeConfig();
+    const QString failure = saveProgress();
+    if (!failure.isEmpty())
+        reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::StandardError);
+    unsaved.clear();
 }
 
 void Board::clearData()
@@ -88,6 +107,7 @@ QRect Board::squareRect(int x, int y) const
 void Board::repaintGrid()
 {
     drawArea->repaint();
+    noteChange();
 }
 
 void Board::showMessage(const QString &text)

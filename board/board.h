@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/doclnk.h"
+#include "platform/unsavedprogress.h"
 #include "puzzle/grid.h"
 #include "puzzle/gridcursor.h"
 #include "puzzle/loaderror.h"
@@ -42,8 +43,11 @@ public:
     void setState(const QString &state);
     // Restores the loaded puzzle's saved progress; false when there was none to restore.
     bool readConfig();
-    // Saves the loaded puzzle's progress; false when the settings file could not be written.
+    // Saves the loaded puzzle's progress; false when the settings file could not be
+    // written, which a message box then says.
     bool writeConfig();
+    // Saves as writeConfig() does, telling no one: what went wrong, empty when saved.
+    QString saveProgress();
 
     void calcSize();
     void makeWordVisible(int word);
@@ -107,6 +111,8 @@ private:
     void showMessage(const QString &text);
     void showSolvedMessage();
     void repaintGrid();
+    void noteChange();
+    void saveInBackground();
     void autoRepeatStep();
     // After the player changed entries: the help line goes, undo ends, the change is told.
     void entryChanged();
@@ -130,8 +136,12 @@ private:
     QLabel *entryHelp = nullptr;
     std::unique_ptr<DocLnk> doc;
     QTimer *timer = nullptr;
+    // Saves a while after the last change, so that an abnormal end loses little play.
+    QTimer *saveTimer = nullptr;
+    QLabel *saveWarning = nullptr; // says that the last of those saves failed
+    QString savedState;            // the progress as last saved or restored
+    UnsavedProgress unsaved;
 
-    bool closing = false; // set by the destructor: a failed save then goes to standard error
     bool shown = false;
     bool hintShown = false;
     bool longClicked = false;

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QTimer>
 
 bool Board::load(const DocLnk &link)
 {
@@ -25,6 +26,8 @@ bool Board::load(const DocLnk &link)
         notesPending = false;
         clearData();
         doc.reset();
+        unsaved.clear();
+        saveTimer->stop();
     }
     // A document opened from outside arrives while the board is on screen: no resize
     // follows, so fit the new grid now.

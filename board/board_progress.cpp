@@ -1,26 +1,13 @@
 #include "board/board.h"
 
 #include "platform/config.h"
+#include "platform/progressstore.h"
+#include "platform/savefailure.h"
 #include "puzzle/settingsfile.h"
-#include "puzzle/savedgames.h"
 
 #include <QComboBox>
-
-#include <cstdio>
-
-namespace {
-
-QString nameKey(int slot)
-{
-    return QStringLiteral("Name%1").arg(slot);
-}
-
-QString stateKey(int slot)
-{
-    return QStringLiteral("State%1").arg(slot);
-}
-
-} // namespace
+#include <QLabel>
+#include <QTimer>
 
 QString Board::getState() const
 {
@@ -38,47 +25,63 @@ bool Board::readConfig()
 {
     if (!doc)
         return false;
-    Config cfg(settingsFileName, Config::User);
-    cfg.setGroup(settingsGroup);
     bool restored = false;
-    for (int i = 0; i < savedGameSlots; ++i) {
-        const QString name = cfg.readEntry(nameKey(i));
-        const QString state = cfg.readEntry(stateKey(i));
-        if (name == doc->name() && !state.isEmpty()) {
-            setState(state);
+    for (const SavedGame &slot : readSavedGames()) {
+        if (slot.name == doc->name() && !slot.state.isEmpty()) {
+            setState(slot.state);
             restored = true;
         }
     }
+    savedState = getState();
     return restored;
 }
 
 bool Board::writeConfig()
 {
+    const QString failure = saveProgress();
+    if (!failure.isEmpty())
+        reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::MessageBox);
+    return failure.isEmpty();
+}
+
+QString Board::saveProgress()
+{
     if (!doc)
-        return true;
-    Config cfg(settingsFileName, Config::User);
-    cfg.setGroup(settingsGroup);
-    QList<SavedGame> previous;
-    for (int i = 0; i < savedGameSlots; ++i)
-        previous.append({cfg.readEntry(nameKey(i)), cfg.readEntry(stateKey(i))});
-    const QList<SavedGame> store = storeAfterSave(previous, {doc->name(), getState()});
-    for (int i = 0; i < store.size(); ++i) {
-        cfg.writeEntry(nameKey(i), store.at(i).name);
-        cfg.writeEntry(stateKey(i), store.at(i).state);
+        return {};
+    const SavedGame current{doc->name(), getState()};
+    if (!storeProgress(current)) {
+        return tr("The progress of %1 could not be saved in\n%2")
+            .arg(doc->name(), Config::filePath(settingsFileName));
     }
-    // Slots above the last one written hold only dropped pairs, possibly this puzzle's
-    // older progress, which would win over the new one when the puzzle is opened again.
-    for (int i = store.size(); i < savedGameSlots; ++i) {
-        cfg.removeEntry(nameKey(i));
-        cfg.removeEntry(stateKey(i));
+    savedState = current.state;
+    unsaved.clear();
+    saveTimer->stop();
+    saveWarning->hide();
+    return {};
+}
+
+// Every change to what the grid shows ends in repaintGrid(), which calls this.
+void Board::noteChange()
+{
+    if (!doc)
+        return;
+    const QString state = getState();
+    if (state == savedState) {
+        unsaved.clear();
+        saveTimer->stop();
+        return;
     }
-    if (cfg.sync())
-        return true;
-    const QString text = tr("The progress of %1 could not be saved in\n%2")
-                             .arg(doc->name(), Config::filePath(settingsFileName));
-    if (closing)
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    else
-        showMessage(text);
-    return false;
+    unsaved.set({doc->name(), state});
+    saveTimer->start();
+}
+
+void Board::saveInBackground()
+{
+    const QString failure = saveProgress();
+    if (failure.isEmpty())
+        return;
+    // Said once, in the window: a box at every change would stop the play. The next
+    // change tries again.
+    saveWarning->setText(failure);
+    saveWarning->show();
 }

@@ -1,8 +1,11 @@
 #include "platform/config.h"
 
+#include "platform/atomicwrite.h"
+#include "platform/filelock.h"
 #include "platform/inifile.h"
+#include "platform/regularfile.h"
 
-#include <QFileDevice>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -11,29 +14,8 @@
 
 namespace {
 
-bool readIni(QIODevice &device, QSettings::SettingsMap &map)
-{
-    map = IniFile::parse(device.readAll());
-    return true;
-}
-
-// QSettings' own INI writer ignores short writes, so a full disk would leave a cut-off
-// file in place of the old one; failing here makes it keep the old file instead.
-bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    const QByteArray bytes = IniFile::format(map);
-    if (device.write(bytes) != bytes.size())
-        return false;
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    return !file || file->flush();
-}
-
-QSettings::Format iniFormat()
-{
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), readIni, writeIni);
-    return format;
-}
+// Far above what ten saved puzzles and three numbers need; a larger file is left alone.
+constexpr qint64 maxSettingsSize = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -43,7 +25,24 @@ QString Config::filePath(const QString &name)
            QStringLiteral(".conf");
 }
 
-Config::Config(const QString &name, Domain) : settings(filePath(name), iniFormat()) {}
+Config::Config(const QString &name, Domain) : path(filePath(name))
+{
+    reload();
+}
+
+Config::~Config()
+{
+    if (!changes.isEmpty())
+        sync();
+}
+
+bool Config::reload()
+{
+    QByteArray bytes;
+    const FileRead result = readRegularFile(QFile::encodeName(path), maxSettingsSize, bytes);
+    values = result == FileRead::Ok ? IniFile::parse(bytes) : QSettings::SettingsMap();
+    return result == FileRead::Ok || result == FileRead::Missing;
+}
 
 void Config::setGroup(const QString &g)
 {
@@ -67,33 +66,53 @@ int Config::readNumEntry(const QString &k, int deflt) const
 
 QString Config::readEntry(const QString &k, const QString &deflt) const
 {
-    const QVariant value = settings.value(key(k));
-    if (!value.isValid())
-        return deflt;
-    // Only a file parsed by a plain INI QSettings elsewhere in the process gives a list:
-    // its text is what was meant.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
+    const auto it = values.constFind(key(k));
+    return it == values.cend() ? deflt : it->toString();
+}
+
+void Config::set(const QString &fullKey, const std::optional<QVariant> &value)
+{
+    if (value)
+        values.insert(fullKey, *value);
+    else
+        values.remove(fullKey);
+    changes.append({fullKey, value});
 }
 
 void Config::writeEntry(const QString &k, int value)
 {
-    settings.setValue(key(k), value);
+    set(key(k), QVariant(value));
 }
 
 void Config::writeEntry(const QString &k, const QString &value)
 {
-    settings.setValue(key(k), value);
+    set(key(k), QVariant(value));
 }
 
 void Config::removeEntry(const QString &k)
 {
-    settings.remove(key(k));
+    set(key(k), std::nullopt);
 }
 
 bool Config::sync()
 {
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return update({});
+}
+
+bool Config::update(const std::function<void(Config &)> &change)
+{
+    const auto made = std::exchange(changes, {});
+    if (made.isEmpty() && !change)
+        return true;
+    FileLock lock(QFile::encodeName(path + QStringLiteral(".lock")));
+    // A file that exists but cannot be read is never written over: it would lose all of it.
+    if (!lock.lock(std::chrono::milliseconds(lockTimeoutMs)) || !reload())
+        return false;
+    for (const auto &[fullKey, value] : made)
+        set(fullKey, value);
+    if (change)
+        change(*this);
+    const bool written = writeFileAtomically(path, IniFile::format(values));
+    changes.clear();
+    return written;
 }

@@ -1,20 +1,19 @@
 #include "platform/filemanager.h"
 
 #include "platform/doclnk.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 
 bool FileManager::loadFile(const DocLnk &doc, QByteArray &data)
 {
+    if (!doc.nativeFile().isEmpty())
+        return readRegularFile(doc.nativeFile(), maxFileSize, data) == FileRead::Ok;
+
+    // A built-in document, from the program's resources.
     QFile file(doc.file());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
         return false;
-    // size() is 0 for pipes and the like, so the cap is also enforced while reading.
-    if (file.size() > maxFileSize)
-        return false;
-    QByteArray bytes = file.read(maxFileSize + 1);
-    if (bytes.size() > maxFileSize || file.error() != QFileDevice::NoError)
-        return false;
-    data = std::move(bytes);
-    return true;
+    data = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }

@@ -1,6 +1,9 @@
 #include "platform/fileselector.h"
 
+#include "platform/undecodablenames.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,6 +27,21 @@ QStringList extensionsFor(const QString &mimeType)
     return {};
 }
 
+// The files QDir cannot name, since their names are not valid UTF-8.
+void collectUndecodable(const QString &folder, const QStringList &filters, QList<DocLnk> &out)
+{
+    if (folder.startsWith(u':'))
+        return;
+    QStringList extensions;
+    for (const QString &filter : filters)
+        extensions << filter.mid(2); // "*.puz"
+    for (const QByteArray &path : undecodableFiles(QFile::encodeName(folder), extensions)) {
+        if (out.size() >= maxDocuments)
+            return;
+        out.append(DocLnk::fromNativePath(path));
+    }
+}
+
 void collect(const QString &folder, const QStringList &filters, int depth, QList<DocLnk> &out)
 {
     QDir dir(folder);
@@ -34,6 +52,7 @@ void collect(const QString &folder, const QStringList &filters, int depth, QList
             return;
         out.append(DocLnk(file.filePath()));
     }
+    collectUndecodable(folder, filters, out);
     if (depth >= maxDepth)
         return;
     const QFileInfoList subfolders =

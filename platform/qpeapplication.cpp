@@ -3,10 +3,15 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <csignal>
+
 QPEApplication::QPEApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kvadrel"));
     setOrganizationName(QStringLiteral("Kvadrel"));
+    // A write beyond the file-size limit then fails with an error and is reported like a
+    // full disk, instead of ending the program with nothing saved.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void QPEApplication::showMainDocumentWidget(QWidget *widget, bool noMaximize)

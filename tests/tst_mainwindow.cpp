@@ -318,21 +318,23 @@ void TestMainWindow::menuKeys()
 
 void TestMainWindow::documentArgument_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("document");
-    QTest::newRow("-f path") << QStringList{"kvadrel", "-f", "a.puz"} << "a.puz";
-    QTest::newRow("no arguments") << QStringList{"kvadrel"} << QString();
-    QTest::newRow("two paths") << QStringList{"kvadrel", "-f", "a.puz", "b.puz"} << QString();
-    QTest::newRow("-F") << QStringList{"kvadrel", "-F", "a.puz"} << QString();
-    QTest::newRow("path alone") << QStringList{"kvadrel", "a.puz"} << QString();
-    QTest::newRow("-f glued") << QStringList{"kvadrel", "-fa.puz", "x"} << QString();
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("document");
+    QTest::newRow("-f path") << QByteArrayList{"kvadrel", "-f", "a.puz"} << QByteArray("a.puz");
+    QTest::newRow("no arguments") << QByteArrayList{"kvadrel"} << QByteArray();
+    QTest::newRow("two paths") << QByteArrayList{"kvadrel", "-f", "a.puz", "b.puz"} << QByteArray();
+    QTest::newRow("-F") << QByteArrayList{"kvadrel", "-F", "a.puz"} << QByteArray();
+    QTest::newRow("path alone") << QByteArrayList{"kvadrel", "a.puz"} << QByteArray();
+    QTest::newRow("-f glued") << QByteArrayList{"kvadrel", "-fa.puz", "x"} << QByteArray();
+    QTest::newRow("name not valid UTF-8")
+        << QByteArrayList{"kvadrel", "-f", "caf\xe9.puz"} << QByteArray("caf\xe9.puz");
 }
 
 void TestMainWindow::documentArgument()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, document);
-    QCOMPARE(::documentArgument(arguments).value_or(QString()), document);
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, document);
+    QCOMPARE(::documentArgument(arguments).value_or(QByteArray()), document);
 }
 
 void TestMainWindow::builtInPuzzlesListed()

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/regularfile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Descriptor
+{
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+FileRead failure()
+{
+    return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+}
+
+} // namespace
+
+FileRead readRegularFile(const QByteArray &path, qint64 maxSize, QByteArray &data)
+{
+    // Opening a device can act on it, so its kind is checked before; O_NONBLOCK and the
+    // second check cover a FIFO put there in between.
+    struct stat before = {};
+    if (::stat(path.constData(), &before) != 0)
+        return failure();
+    if (!S_ISREG(before.st_mode))
+        return FileRead::NotRegular;
+    const Descriptor file{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return failure();
+    struct stat opened = {};
+    if (::fstat(file.fd, &opened) != 0)
+        return FileRead::Unreadable;
+    if (!S_ISREG(opened.st_mode))
+        return FileRead::NotRegular;
+    if (opened.st_size > maxSize)
+        return FileRead::TooLarge;
+
+    // The size can change while reading; the cap holds for what is read.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(opened.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return FileRead::Unreadable;
+        if (got == 0)
+            break;
+        if (bytes.size() + got > maxSize)
+            return FileRead::TooLarge;
+        bytes.append(buffer, got);
+    }
+    data = std::move(bytes);
+    return FileRead::Ok;
+}
+
+bool isRegularOrMissing(const QByteArray &path)
+{
+    struct stat st = {};
+    if (::stat(path.constData(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    // A dangling link counts as there: it would be written through to where it points.
+    struct stat link = {};
+    return errno == ENOENT && ::lstat(path.constData(), &link) != 0;
+}
