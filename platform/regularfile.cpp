@@ -67,10 +67,9 @@ FileRead readRegularFile(const QByteArray &path, qint64 maxSize, QByteArray &dat
 
 bool isRegularOrMissing(const QByteArray &path)
 {
+    // A dangling link is followed too: the new file is made where it points.
     struct stat st = {};
     if (::stat(path.constData(), &st) == 0)
         return S_ISREG(st.st_mode);
-    // A dangling link counts as there: it would be written through to where it points.
-    struct stat link = {};
-    return errno == ENOENT && ::lstat(path.constData(), &link) != 0;
+    return errno == ENOENT;
 }

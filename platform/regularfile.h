@@ -11,6 +11,6 @@ enum class FileRead { Ok, Missing, NotRegular, Unreadable, TooLarge };
 // never waits: a FIFO, a device or a folder in a file's place cannot stop the program.
 FileRead readRegularFile(const QByteArray &path, qint64 maxSize, QByteArray &data);
 
-// Whether the path names a regular file or nothing (a link is followed); false for
+// Whether the path names a regular file or nothing (links are followed); false for
 // anything else there, which must not be opened or written over.
 bool isRegularOrMissing(const QByteArray &path);
