@@ -1,3 +1,4 @@
+#include "board/board.h"
 #include "platform/fileselector.h"
 #include "support/fixtures.h"
 
@@ -9,6 +10,9 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 class TestFileSelector : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,7 @@ private slots:
     void clickAndReturnChoose();
     void closeButton();
     void fileNameIsNotMarkup();
+    void undecodableNameListedAndOpens();
 
 private:
     QTemporaryDir documents;
@@ -111,6 +116,34 @@ void TestFileSelector::fileNameIsNotMarkup()
     QTextDocument tip;
     tip.setHtml(items.first()->toolTip());
     QCOMPARE(tip.toPlainText(), path);
+}
+
+// A name that is not valid UTF-8, which QDir leaves out of its lists.
+void TestFileSelector::undecodableNameListedAndOpens()
+{
+    const QByteArray path = QFile::encodeName(documents.path()) + "/caf\xe9.puz";
+    const QByteArray puz = writePuz(puzFromRows({"AB", "CD"}));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, puz.constData(), size_t(puz.size())), ssize_t(puz.size()));
+    ::close(fd);
+
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.show();
+    const QString shown = QStringLiteral("caf") + QChar(QChar::ReplacementCharacter);
+    QList<DocLnk> found;
+    for (const DocLnk &doc : selector.documents()) {
+        if (doc.file().contains(QChar(QChar::ReplacementCharacter)))
+            found << doc;
+    }
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().name(), shown);
+    QVERIFY(!selector.findChild<QListWidget *>()->findItems(shown, Qt::MatchExactly).isEmpty());
+
+    Board board;
+    QVERIFY(board.load(found.first()));
+    QCOMPARE(board.grid().width, 2);
+    ::unlink(path.constData());
 }
 
 QTEST_MAIN(TestFileSelector)

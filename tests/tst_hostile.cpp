@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestHostile : public QObject
 {
     Q_OBJECT
@@ -39,7 +41,9 @@ QString hostileFixture(const QString &fileName)
 } // namespace
 
 // "sparse:N" is a file of N bytes that takes no room on disk; "zero" a link to /dev/zero,
-// which reports size 0 and never ends; "folder" a directory; "missing" nothing at all.
+// which reports size 0 and never ends; "fifo" a FIFO that no one writes to, which would
+// block whoever opens it; "link to fifo" a link to one; "folder" a directory; "missing"
+// nothing at all.
 QString TestHostile::makeFile(const QString &kind, const QString &fileName)
 {
     const QString path = dir.filePath(fileName);
@@ -51,6 +55,12 @@ QString TestHostile::makeFile(const QString &kind, const QString &fileName)
     } else if (kind == QLatin1String("zero")) {
         if (!QFile::link(QStringLiteral("/dev/zero"), path))
             qFatal("cannot link %s", qPrintable(path));
+    } else if (kind == QLatin1String("fifo") || kind == QLatin1String("link to fifo")) {
+        const QString fifo = kind == QLatin1String("fifo") ? path : path + QStringLiteral(".fifo");
+        QFile::remove(fifo);
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0 ||
+            (fifo != path && !QFile::link(fifo, path)))
+            qFatal("cannot make %s", qPrintable(path));
     } else if (kind == QLatin1String("folder")) {
         if (!QDir().mkpath(path))
             qFatal("cannot make %s", qPrintable(path));
@@ -68,6 +78,8 @@ void TestHostile::fileSizeCap_data()
         << QStringLiteral("sparse:%1").arg(FileManager::maxFileSize + 1) << false;
     QTest::newRow("5 MiB") << QStringLiteral("sparse:5242880") << false;
     QTest::newRow("endless device") << QStringLiteral("zero") << false;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << false;
+    QTest::newRow("link to a FIFO") << QStringLiteral("link to fifo") << false;
     QTest::newRow("folder") << QStringLiteral("folder") << false;
     QTest::newRow("missing") << QStringLiteral("missing") << false;
 }
@@ -88,6 +100,7 @@ void TestHostile::refusedByBoard_data()
     QTest::newRow("5 MiB .puz") << QStringLiteral("sparse:5242880") << QStringLiteral("big.puz");
     QTest::newRow("5 MiB .tpz") << QStringLiteral("sparse:5242880") << QStringLiteral("big.tpz");
     QTest::newRow("endless device") << QStringLiteral("zero") << QStringLiteral("big.puz");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("big.tpz");
     QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("big.tpz");
 }
 

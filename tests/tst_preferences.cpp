@@ -37,6 +37,7 @@ private slots:
     void boardSetterRanges_data();
     void boardSetterRanges();
     void entryHelp();
+    void otherWindowKeepsChoices();
 
 private:
     void checkMapping(const char *key, const char *menuName, int (*boardValue)(const Board &));
@@ -222,6 +223,25 @@ void TestPreferences::updateSlotsMoveTheCheck()
     QAction *last = menu->actions().last();
     last->trigger();
     QCOMPARE(checkedIds(menu), QList<int>{last->data().toInt()});
+}
+
+// Two windows on one settings file, each closed after the other chose: each keeps what it
+// did not choose as the file has it, so neither undoes the other's choice.
+void TestPreferences::otherWindowKeepsChoices()
+{
+    auto first = std::make_unique<Kvadrel>();
+    auto second = std::make_unique<Kvadrel>();
+    entry(first->findChild<QMenu *>(QStringLiteral("hint_menu")), 5000)->trigger();
+    entry(second->findChild<QMenu *>(QStringLiteral("click_menu")), 750)->trigger();
+    QCOMPARE(fileValue(QStringLiteral("HintTimeout")), QStringLiteral("5000"));
+    QCOMPARE(fileValue(QStringLiteral("LongClickTimeout")), QStringLiteral("750"));
+
+    second.reset();
+    QCOMPARE(fileValue(QStringLiteral("HintTimeout")), QStringLiteral("5000"));
+    first.reset();
+    QCOMPARE(fileValue(QStringLiteral("LongClickTimeout")), QStringLiteral("750"));
+    QCOMPARE(fileValue(QStringLiteral("HintTimeout")), QStringLiteral("5000"));
+    QCOMPARE(fileValue(QStringLiteral("LongClickAction")), QStringLiteral("2"));
 }
 
 void TestPreferences::boardSetterRanges_data()

@@ -5,9 +5,12 @@
 #include "support/modal.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,6 +27,9 @@ private slots:
     void restore();
     void slotOfLoadedPuzzle_data();
     void slotOfLoadedPuzzle();
+    void savedSoonAfterAChange_data();
+    void savedSoonAfterAChange();
+    void failedBackgroundSaveToldOnce();
 
 private:
     bool load(Board &board, const QString &name);
@@ -59,6 +65,14 @@ QSettings::SettingsMap fileContents()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return IniFile::parse(file.readAll());
+}
+
+// Runs the save that follows a change, as its timer would.
+void fireSaveTimer(Board &board)
+{
+    auto *timer = board.findChild<QTimer *>(QStringLiteral("save_timer"));
+    QVERIFY(timer && timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
 }
 
 } // namespace
@@ -220,6 +234,80 @@ void TestSavedGames::slotOfLoadedPuzzle()
             found = file.value(group + QStringLiteral("/State%1").arg(i)).toString();
     }
     QCOMPARE(found, slot);
+}
+
+void TestSavedGames::savedSoonAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("state"); // in the file after the save
+    QTest::newRow("letter turned") << "letter"
+                                   << "A...,0";
+    QTest::newRow("other word chosen") << "word"
+                                       << "....,2";
+}
+
+void TestSavedGames::savedSoonAfterAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, state);
+    writeStore({"A:a"});
+    Board board;
+    QVERIFY(load(board, QStringLiteral("C")));
+    auto *timer = board.findChild<QTimer *>(QStringLiteral("save_timer"));
+    QVERIFY(timer && !timer->isActive());
+
+    const auto makeChange = [&](int step) {
+        if (change == QStringLiteral("letter")) {
+            board.requestRotateEntry(0, 0, step);
+        } else {
+            board.findChild<QComboBox *>(QStringLiteral("word_list"))->setCurrentIndex(step > 0 ? 2 : 0);
+            board.activated(step > 0 ? 2 : 0);
+        }
+    };
+    makeChange(1);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(timer->isSingleShot());
+    QVERIFY(!fileContents().contains(group + QStringLiteral("/Name1")));
+
+    fireSaveTimer(board);
+    QVERIFY(!timer->isActive());
+    QSettings::SettingsMap file = fileContents();
+    QCOMPARE(file.value(group + QStringLiteral("/Name0")).toString(), QStringLiteral("A"));
+    QCOMPARE(file.value(group + QStringLiteral("/Name1")).toString(), QStringLiteral("C"));
+    QCOMPARE(file.value(group + QStringLiteral("/State1")).toString(), state);
+
+    // Back to what is saved: nothing left to save.
+    makeChange(-1);
+    QVERIFY(timer->isActive());
+    makeChange(1);
+    QVERIFY(!timer->isActive());
+}
+
+void TestSavedGames::failedBackgroundSaveToldOnce()
+{
+    Board board;
+    QVERIFY(load(board, QStringLiteral("C")));
+    QVERIFY(QDir().mkpath(settingsFilePath())); // nothing can be saved, even as root
+    auto *warning = board.findChild<QLabel *>(QStringLiteral("save_warning"));
+    QVERIFY(warning && warning->isHidden());
+
+    for (int i = 0; i < 2; ++i) {
+        board.requestRotateEntry(0, 0, 1);
+        const SeenModal seen = runAnsweringModal([&] { fireSaveTimer(board); });
+        QVERIFY(!seen.seen);
+        QVERIFY(!warning->isHidden());
+        QVERIFY2(warning->text().startsWith(QStringLiteral("The progress of C could not be saved")),
+                 qPrintable(warning->text()));
+        QCOMPARE(warning->textFormat(), Qt::PlainText);
+    }
+
+    QVERIFY(QDir(settingsFilePath()).removeRecursively());
+    board.requestRotateEntry(0, 0, 1);
+    fireSaveTimer(board);
+    QVERIFY(warning->isHidden());
+    QCOMPARE(fileContents().value(group + QStringLiteral("/State0")).toString(),
+             QStringLiteral("C...,0"));
 }
 
 QTEST_MAIN(TestSavedGames)

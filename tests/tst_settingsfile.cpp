@@ -5,7 +5,9 @@
 #include "app/kvadrel.h"
 #include "support/modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,8 @@ private slots:
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void failedSavesAreReported();
+    void failedSaveAtCloseAsks_data();
+    void failedSaveAtCloseAsks();
 };
 
 namespace {
@@ -307,6 +311,55 @@ void TestSettingsFile::failedSavesAreReported()
     // At the end no box can be answered: the failures go to standard error instead.
     seen = runAnsweringModal([&] { window.reset(); });
     QVERIFY(!seen.seen);
+}
+
+void TestSettingsFile::failedSaveAtCloseAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("retry once the cause is gone") << "Retry" << true << true;
+    QTest::newRow("close anyway") << "Close anyway" << true << false;
+    QTest::newRow("cancel") << "Cancel" << false << false;
+}
+
+void TestSettingsFile::failedSaveAtCloseAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString puzzle =
+        writeFixture(dir, QStringLiteral("mine.puz"), writePuz(puzFromRows({"AB", "CD"})));
+    Kvadrel window;
+    QVERIFY(window.findChild<Board *>()->load(DocLnk(puzzle)));
+    window.show();
+    QVERIFY(QDir().mkpath(settingsFilePath()));
+
+    const SeenModal seen = runAnsweringModal(
+        [&] { window.close(); },
+        [&](QWidget *modal) {
+            if (answer == QStringLiteral("Retry"))
+                QDir(settingsFilePath()).removeRecursively();
+            for (QAbstractButton *button : static_cast<QMessageBox *>(modal)->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.title, QStringLiteral("Kvadrel"));
+    QVERIFY2(seen.text.startsWith(QStringLiteral("The progress of mine could not be saved")),
+             qPrintable(seen.text));
+    QVERIFY2(seen.text.contains(QStringLiteral("The settings could not be saved")),
+             qPrintable(seen.text));
+    QCOMPARE(seen.format, Qt::PlainText);
+    QStringList buttons = seen.buttons;
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Cancel", "Close anyway", "Retry"}));
+    QCOMPARE(!window.isVisible(), closed);
+    QCOMPARE(IniFile::parse(fileBytes()).value(QStringLiteral("Settings/Name0")).toString(),
+             saved ? QStringLiteral("mine") : QString());
+    QDir(settingsFilePath()).removeRecursively();
 }
 
 QTEST_MAIN(TestSettingsFile)

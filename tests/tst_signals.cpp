@@ -1,4 +1,5 @@
 #include "support/fixtures.h"
+#include "support/program.h"
 #include "platform/inifile.h"
 #include "platform/signalquit.h"
 
@@ -25,52 +26,13 @@ private slots:
 
 namespace {
 
-// Whether the process has a handler of its own for the signal.
-bool catches(qint64 pid, int signal)
+// The program, started on a small puzzle in the folder.
+struct ProgramOnFixture : Program
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    }
-    return false;
-}
-
-struct Program
-{
-    explicit Program(const QTemporaryDir &home)
-    {
-        const QString puzzle =
-            writeFixture(home, QStringLiteral("fixture.puz"), writePuz(puzFromRows({"AB", "CD"})));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KVADREL_PROGRAM), {QStringLiteral("-f"), puzzle});
-    }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-    // Sends the signal once the program listens for it; true when it then ended normally.
-    bool endWith(int signal)
-    {
-        if (!process.waitForStarted())
-            return false;
-        QDeadlineTimer deadline(30000);
-        while (!catches(process.processId(), signal) && !deadline.hasExpired())
-            QTest::qWait(20);
-        if (::kill(pid_t(process.processId()), signal) != 0 || !process.waitForFinished(30000))
-            return false;
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
-    QProcess process;
+    explicit ProgramOnFixture(const QTemporaryDir &home)
+        : Program(home.path(), writeFixture(home, QStringLiteral("fixture.puz"),
+                                            writePuz(puzFromRows({"AB", "CD"}))))
+    {}
 };
 
 } // namespace
@@ -94,7 +56,7 @@ void TestSignals::programSavesOnSignal()
                  "[Settings]\nLongClickTimeout=300\nName0=fixture\nState0=AB.D,2\n"
                  "Name1=fixture\nState1=bad\n");
 
-    Program program(home);
+    ProgramOnFixture program(home);
     QVERIFY(program.endWith(signal));
     QVERIFY(!program.process.readAllStandardError().contains("could not be saved"));
 
@@ -115,7 +77,7 @@ void TestSignals::failedSavesAtTheEndGoToStandardError()
     // A folder where the file should be: nothing can be saved, even as root.
     QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Kvadrel.conf")));
 
-    Program program(home);
+    ProgramOnFixture program(home);
     QVERIFY(program.endWith(SIGTERM));
     const QString errors = QString::fromLocal8Bit(program.process.readAllStandardError());
     QVERIFY2(errors.contains(QStringLiteral("The progress of fixture could not be saved")),
