@@ -113,6 +113,7 @@ private:
     void repaintGrid();
     void noteChange();
     void saveInBackground();
+    void setSaveWarning(const QString &text); // empty: none
     void autoRepeatStep();
     // After the player changed entries: the help line goes, undo ends, the change is told.
     void entryChanged();

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTimer>
 
 QString Board::getState() const
@@ -56,7 +57,7 @@ QString Board::saveProgress()
     savedState = current.state;
     unsaved.clear();
     saveTimer->stop();
-    saveWarning->hide();
+    setSaveWarning({});
     return {};
 }
 
@@ -82,6 +83,18 @@ void Board::saveInBackground()
         return;
     // Said once, in the window: a box at every change would stop the play. The next
     // change tries again.
-    saveWarning->setText(failure);
-    saveWarning->show();
+    setSaveWarning(failure);
+}
+
+void Board::setSaveWarning(const QString &text)
+{
+    const bool wasShown = !saveWarning->isHidden();
+    saveWarning->setText(text);
+    saveWarning->setVisible(!text.isEmpty());
+    // The line takes its room from the grid's view, or gives it back: fit the grid again.
+    if (shown && wasShown != !text.isEmpty()) {
+        layout()->activate();
+        calcSize();
+        makeWordVisible(currentWord());
+    }
 }

@@ -5,6 +5,7 @@
 #include "support/modal.h"
 
 #include <QComboBox>
+#include <QScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -260,7 +261,8 @@ void TestSavedGames::savedSoonAfterAChange()
         if (change == QStringLiteral("letter")) {
             board.requestRotateEntry(0, 0, step);
         } else {
-            board.findChild<QComboBox *>(QStringLiteral("word_list"))->setCurrentIndex(step > 0 ? 2 : 0);
+            board.findChild<QComboBox *>(QStringLiteral("word_list"))
+                ->setCurrentIndex(step > 0 ? 2 : 0);
             board.activated(step > 0 ? 2 : 0);
         }
     };
@@ -287,25 +289,35 @@ void TestSavedGames::savedSoonAfterAChange()
 void TestSavedGames::failedBackgroundSaveToldOnce()
 {
     Board board;
+    board.resize(240, 300);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
     QVERIFY(load(board, QStringLiteral("C")));
     QVERIFY(QDir().mkpath(settingsFilePath())); // nothing can be saved, even as root
     auto *warning = board.findChild<QLabel *>(QStringLiteral("save_warning"));
     QVERIFY(warning && warning->isHidden());
+    const int fullHeight = board.findChild<QWidget *>(QStringLiteral("draw_area"))->height();
 
     for (int i = 0; i < 2; ++i) {
         board.requestRotateEntry(0, 0, 1);
         const SeenModal seen = runAnsweringModal([&] { fireSaveTimer(board); });
         QVERIFY(!seen.seen);
-        QVERIFY(!warning->isHidden());
+        QVERIFY(warning->isVisible());
         QVERIFY2(warning->text().startsWith(QStringLiteral("The progress of C could not be saved")),
                  qPrintable(warning->text()));
         QCOMPARE(warning->textFormat(), Qt::PlainText);
+        // The line takes its room from the grid, which is fitted into what is left.
+        QCOMPARE(
+            board.findChild<QWidget *>(QStringLiteral("draw_area"))->height(),
+            board.findChild<QScrollArea *>(QStringLiteral("scroll_view"))->contentsRect().height());
+        QVERIFY(board.findChild<QWidget *>(QStringLiteral("draw_area"))->height() < fullHeight);
     }
 
     QVERIFY(QDir(settingsFilePath()).removeRecursively());
     board.requestRotateEntry(0, 0, 1);
     fireSaveTimer(board);
     QVERIFY(warning->isHidden());
+    QCOMPARE(board.findChild<QWidget *>(QStringLiteral("draw_area"))->height(), fullHeight);
     QCOMPARE(fileContents().value(group + QStringLiteral("/State0")).toString(),
              QStringLiteral("C...,0"));
 }
