@@ -4,6 +4,7 @@
 #include "platform/inifile.h"
 #include "app/kvadrel.h"
 #include "support/modal.h"
+#include "platform/signalquit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -321,6 +322,8 @@ void TestSettingsFile::failedSaveAtCloseAsks_data()
     QTest::newRow("retry once the cause is gone") << "Retry" << true << true;
     QTest::newRow("close anyway") << "Close anyway" << true << false;
     QTest::newRow("cancel") << "Cancel" << false << false;
+    // The open box is closed and the window ends without asking again.
+    QTest::newRow("stop by signal meanwhile") << "signal" << true << false;
 }
 
 void TestSettingsFile::failedSaveAtCloseAsks()
@@ -332,6 +335,8 @@ void TestSettingsFile::failedSaveAtCloseAsks()
     const QString puzzle =
         writeFixture(dir, QStringLiteral("mine.puz"), writePuz(puzFromRows({"AB", "CD"})));
     Kvadrel window;
+    SignalQuit quitRequest;
+    connect(&quitRequest, &SignalQuit::requested, &window, &Kvadrel::endOnRequest);
     QVERIFY(window.findChild<Board *>()->load(DocLnk(puzzle)));
     window.show();
     QVERIFY(QDir().mkpath(settingsFilePath()));
@@ -341,6 +346,8 @@ void TestSettingsFile::failedSaveAtCloseAsks()
         [&](QWidget *modal) {
             if (answer == QStringLiteral("Retry"))
                 QDir(settingsFilePath()).removeRecursively();
+            if (answer == QStringLiteral("signal"))
+                ::raise(SIGTERM);
             for (QAbstractButton *button : static_cast<QMessageBox *>(modal)->buttons()) {
                 if (button->text() == answer)
                     button->click();

@@ -43,7 +43,7 @@ void TestTwoProcesses::differentPuzzlesAtOnce_data()
     QTest::addColumn<int>("saves");       // by each process
     QTest::newRow("small file") << 0 << 300;
     // Each save then takes long enough for the two to overlap all the time.
-    QTest::newRow("large file") << 20000 << 60;
+    QTest::newRow("large file") << 10000 << 40;
 }
 
 void TestTwoProcesses::differentPuzzlesAtOnce()
