@@ -9,7 +9,6 @@
 #include "puzzle/settingsfile.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -49,14 +48,9 @@ QStringList readPreferences()
 
 void writeInput(const uint8_t *data, size_t size)
 {
-    static qint64 generation = 0;
     QFile file(Config::filePath(settingsFileName));
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
-    // QSettings keeps a parsed copy of the file and trusts it while size and modification
-    // time match; a new time each run makes it read this input.
-    FUZZ_CHECK(file.setFileTime(QDateTime::fromSecsSinceEpoch(++generation, Qt::UTC),
-                                QFileDevice::FileModificationTime));
 }
 
 } // namespace

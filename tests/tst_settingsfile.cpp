@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMessageBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -55,19 +54,14 @@ std::unique_ptr<Config> openConfig()
     return cfg;
 }
 
-// Replaces the file behind the program's back. QSettings keeps what it parsed while the
-// file's size and time stay the same, so each file gets a new time.
+// Replaces the file behind the program's back.
 void writeSettingsFile(const QByteArray &bytes)
 {
-    static qint64 generation = 0;
     QDir().mkpath(QFileInfo(settingsFilePath()).path());
     QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-    // Written out first: a write at closing would give the file the present time again.
     QVERIFY(file.flush());
-    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(++generation, Qt::UTC),
-                             QFileDevice::FileModificationTime));
 }
 
 QByteArray fileBytes()
