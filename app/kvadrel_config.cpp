@@ -101,8 +101,8 @@ QString Kvadrel::savePreferences()
                        chosen.contains(hintTimeoutKey) ? hintTimeout : storedHintTimeout(now));
         // Stored only when switched off, so that the file of a player who keeps the
         // default holds exactly the keys it always did.
-        for (const auto &[key, on] : {std::pair(entryHelpKey, entryHelp),
-                                      std::pair(showNumbersKey, showNumbers)}) {
+        for (const auto &[key, on] :
+             {std::pair(entryHelpKey, entryHelp), std::pair(showNumbersKey, showNumbers)}) {
             if (!chosen.contains(key))
                 continue;
             if (on)

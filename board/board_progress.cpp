@@ -42,6 +42,8 @@ bool Board::writeConfig()
     const QString failure = saveProgress();
     if (!failure.isEmpty())
         reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::MessageBox);
+    else
+        setSaveWarning({});
     return failure.isEmpty();
 }
 
@@ -57,7 +59,6 @@ QString Board::saveProgress()
     savedState = current.state;
     unsaved.clear();
     saveTimer->stop();
-    setSaveWarning({});
     return {};
 }
 
@@ -78,12 +79,9 @@ void Board::noteChange()
 
 void Board::saveInBackground()
 {
-    const QString failure = saveProgress();
-    if (failure.isEmpty())
-        return;
-    // Said once, in the window: a box at every change would stop the play. The next
-    // change tries again.
-    setSaveWarning(failure);
+    // A failure is said once, in the window: a box at every change would stop the play.
+    // The next change tries again.
+    setSaveWarning(saveProgress());
 }
 
 void Board::setSaveWarning(const QString &text)

@@ -233,15 +233,18 @@ void TestPreferences::otherWindowKeepsChoices()
     auto second = std::make_unique<Kvadrel>();
     entry(first->findChild<QMenu *>(QStringLiteral("hint_menu")), 5000)->trigger();
     entry(second->findChild<QMenu *>(QStringLiteral("click_menu")), 750)->trigger();
+    first->updateShowNumbers(false);
     QCOMPARE(fileValue(QStringLiteral("HintTimeout")), QStringLiteral("5000"));
     QCOMPARE(fileValue(QStringLiteral("LongClickTimeout")), QStringLiteral("750"));
 
     second.reset();
     QCOMPARE(fileValue(QStringLiteral("HintTimeout")), QStringLiteral("5000"));
+    QCOMPARE(fileValue(QStringLiteral("ShowNumbers")), QStringLiteral("0"));
     first.reset();
     QCOMPARE(fileValue(QStringLiteral("LongClickTimeout")), QStringLiteral("750"));
     QCOMPARE(fileValue(QStringLiteral("HintTimeout")), QStringLiteral("5000"));
     QCOMPARE(fileValue(QStringLiteral("LongClickAction")), QStringLiteral("2"));
+    QCOMPARE(fileValue(QStringLiteral("ShowNumbers")), QStringLiteral("0"));
 }
 
 void TestPreferences::boardSetterRanges_data()

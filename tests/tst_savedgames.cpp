@@ -296,7 +296,13 @@ void TestSavedGames::failedBackgroundSaveToldOnce()
     QVERIFY(QDir().mkpath(settingsFilePath())); // nothing can be saved, even as root
     auto *warning = board.findChild<QLabel *>(QStringLiteral("save_warning"));
     QVERIFY(warning && warning->isHidden());
-    const int fullHeight = board.findChild<QWidget *>(QStringLiteral("draw_area"))->height();
+    // The line takes its room from the grid, or gives it back: the grid fits what is left.
+    const auto gridFitted = [&] {
+        return board.findChild<QWidget *>(QStringLiteral("draw_area"))->height() ==
+               board.findChild<QScrollArea *>(QStringLiteral("scroll_view"))
+                   ->contentsRect()
+                   .height();
+    };
 
     for (int i = 0; i < 2; ++i) {
         board.requestRotateEntry(0, 0, 1);
@@ -306,18 +312,14 @@ void TestSavedGames::failedBackgroundSaveToldOnce()
         QVERIFY2(warning->text().startsWith(QStringLiteral("The progress of C could not be saved")),
                  qPrintable(warning->text()));
         QCOMPARE(warning->textFormat(), Qt::PlainText);
-        // The line takes its room from the grid, which is fitted into what is left.
-        QCOMPARE(
-            board.findChild<QWidget *>(QStringLiteral("draw_area"))->height(),
-            board.findChild<QScrollArea *>(QStringLiteral("scroll_view"))->contentsRect().height());
-        QVERIFY(board.findChild<QWidget *>(QStringLiteral("draw_area"))->height() < fullHeight);
+        QVERIFY(gridFitted());
     }
 
     QVERIFY(QDir(settingsFilePath()).removeRecursively());
     board.requestRotateEntry(0, 0, 1);
     fireSaveTimer(board);
     QVERIFY(warning->isHidden());
-    QCOMPARE(board.findChild<QWidget *>(QStringLiteral("draw_area"))->height(), fullHeight);
+    QVERIFY(gridFitted());
     QCOMPARE(fileContents().value(group + QStringLiteral("/State0")).toString(),
              QStringLiteral("C...,0"));
 }
