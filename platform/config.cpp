@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QStandardPaths>
-#include <QStringList>
 
 #include <algorithm>
 #include <limits>
