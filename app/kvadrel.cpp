@@ -3,17 +3,41 @@
 #include "board/board.h"
 #include "platform/doclnk.h"
 #include "platform/fileselector.h"
+#include "platform/openfiledialog.h"
 #include "platform/qpemenubar.h"
 #include "platform/resource.h"
 #include "platform/savefailure.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QShortcut>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+
+namespace {
+
+// The first local puzzle file among dropped URLs, by the endings the readers know, as the
+// system's bytes: a name that is not valid text comes percent-encoded.
+QByteArray droppedPuzzle(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QByteArray path =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (path.endsWith(".puz") || path.endsWith(".tpz"))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
 
 Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWindow(parent, f)
 {
@@ -40,6 +64,10 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     auto *gameMenu = new QMenu(this);
     gameMenu->setObjectName(QStringLiteral("game_menu"));
     gameMenu->addAction(tr("&Select puzzle"), this, &Kvadrel::selectPuzzle);
+    QAction *openAction = gameMenu->addAction(tr("Open &file…"), this, &Kvadrel::openFile);
+    // Also on the window, so that the shortcut works while the menu bar is hidden.
+    openAction->setShortcut(QKeySequence::Open);
+    addAction(openAction);
     gameMenu->addSeparator();
     gameMenu->addAction(tr("&About puzzle"), board, &Board::about);
     gameMenu->addAction(tr("&Reset puzzle"), board, &Board::reset);
@@ -114,6 +142,8 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
         if (menuBar()->isVisible())
             menuBar()->setActiveAction(gameMenu->menuAction());
     });
+
+    setAcceptDrops(true);
 
     readConfig();
     checkEntry(inputMenu, inputMethod);
@@ -242,4 +272,28 @@ void Kvadrel::closeMe()
 void Kvadrel::setDocument(const QString &path)
 {
     fileSelected(DocLnk(path));
+}
+
+void Kvadrel::openFile()
+{
+    const QString path = OpenFileDialog::ask(this);
+    if (!path.isEmpty())
+        setDocument(path);
+}
+
+void Kvadrel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPuzzle(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Kvadrel::dropEvent(QDropEvent *event)
+{
+    const QByteArray path = droppedPuzzle(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has finished: a failed load shows a message with its own event loop.
+    QMetaObject::invokeMethod(
+        this, [this, path] { fileSelected(DocLnk::fromNativePath(path)); }, Qt::QueuedConnection);
 }

@@ -26,6 +26,7 @@ public slots:
     void closeMe();
     void fileSelected(const DocLnk &link);
     void setDocument(const QString &path);
+    void openFile();
     void updateInputMethod(int id);
     void updateLongClickTimeout(int id);
     void updateHintTimeout(int id);
@@ -37,6 +38,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+protected:
+    // A .puz or .tpz dropped on the window opens as setDocument does.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     enum class AfterFailedSave { Retry, CloseAnyway, Cancel };

@@ -1,25 +1,112 @@
+#include "app/documentrequests.h"
 #include "app/kvadrel.h"
+#include "app/startup.h"
+#include "app/translators.h"
 #include "platform/doclnk.h"
+#include "platform/instancechannel.h"
 #include "platform/qpeapplication.h"
 #include "platform/signalquit.h"
-#include "app/startup.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (!text.endsWith(u'\n'))
+        std::fputc('\n', stream);
+}
+
+QByteArrayList argumentList(int argc, char **argv)
+{
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return arguments;
+}
+
+// The path as the running program must read it, whatever its own folder: its bytes kept.
+QByteArray absolutePath(const QByteArray &path)
+{
+    if (path.startsWith('/'))
+        return path;
+    return QFile::encodeName(QDir::currentPath()) + '/' + path;
+}
+
+// Help and the version are printed before the toolkit looks for a display, which they do
+// not need; nothing when the command line asks for the window.
+std::optional<int> printOnly(int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    const QByteArrayList arguments = argumentList(argc, argv);
+    // The toolkit's options are listed by the widget application alone.
+    if (arguments.contains("--help-all"))
+        return std::nullopt;
+    installTranslators(core);
+    const StartRequest request = parseCommandLine(arguments);
+    if (request.run)
+        return std::nullopt;
+    print(stdout, request.output);
+    return request.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> result = printOnly(argc, argv))
+        return *result;
+
     QPEApplication app(argc, argv);
+    QPEApplication::setApplicationVersion(QStringLiteral(KVADREL_VERSION));
+    QPEApplication::setDesktopFileName(QStringLiteral(KVADREL_APP_ID));
+    installTranslators(app);
+
+    // After the toolkit took its own options out of argv.
+    const StartRequest request = parseCommandLine(argumentList(argc, argv));
+    if (!request.warning.isEmpty())
+        print(stderr, request.warning);
+    if (!request.run) {
+        print(stdout, request.output);
+        return request.exitCode;
+    }
+
+    // One window per user: a running program takes the document and comes to the front.
+    InstanceChannel channel;
+    const QByteArray handed = request.document ? absolutePath(*request.document) : QByteArray();
+    InstanceChannel::Start start = channel.start(handed);
+    // A program that is just ending answers nobody; once it has gone, this one takes over.
+    if (start == InstanceChannel::Start::Failed)
+        start = channel.start(handed);
+    switch (start) {
+    case InstanceChannel::Start::HandedOver:
+        return 0;
+    case InstanceChannel::Start::Failed:
+        print(stderr, QCoreApplication::translate(
+                          "Kvadrel", "Kvadrel is already running but does not answer."));
+        return 1;
+    case InstanceChannel::Start::Unavailable:
+    case InstanceChannel::Start::Listening:
+        break;
+    }
+
     // Outlives the window, so that a second request cannot cut its final saves short.
     SignalQuit quitRequest;
     int result = 0;
     {
         Kvadrel window;
         QObject::connect(&quitRequest, &SignalQuit::requested, &window, &Kvadrel::endOnRequest);
+        auto *requests = new DocumentRequests(&window);
+        QObject::connect(&channel, &InstanceChannel::activated, requests, &DocumentRequests::open);
         app.showMainDocumentWidget(&window);
-        QByteArrayList arguments;
-        for (int i = 0; i < argc; ++i)
-            arguments << QByteArray(argv[i]);
         // As setDocument() does, with the path's own bytes.
-        if (const std::optional<QByteArray> path = documentArgument(arguments))
-            window.fileSelected(DocLnk::fromNativePath(*path));
+        if (request.document)
+            window.fileSelected(DocLnk::fromNativePath(*request.document));
         // The window may have been closed while a message of that load was open, before
         // the event loop ran; exec() would then wait for a window that never comes back.
         if (window.isVisible())

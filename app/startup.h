@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
 
 #include <optional>
 
@@ -9,3 +10,18 @@
 // (and after the toolkit took its own options). Any other argument list names none.
 // The path stays the system's bytes, so that a name that is not valid text still opens.
 std::optional<QByteArray> documentArgument(const QByteArrayList &arguments);
+
+// What a command line asks the program to do.
+struct StartRequest
+{
+    bool run = true;                    // false: print `output` and end with `exitCode`
+    std::optional<QByteArray> document; // the puzzle to open at start, as the system's bytes
+    QString output;                     // for standard output: the help or the version
+    QString warning;                    // for standard error: an argument that is not used
+    int exitCode = 0;
+};
+
+// Reads the arguments (the program's name first): --help, --version, one FILE, or the
+// exact "-f PATH" of documentArgument. Arguments it cannot use are reported in `warning`
+// and the program starts with the document list, as it always has for them.
+StartRequest parseCommandLine(const QByteArrayList &arguments);

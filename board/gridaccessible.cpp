@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Board", text);
-}
-
 Board *boardOf(QWidget *area)
 {
     return area ? static_cast<BoardDrawArea *>(area)->boardOf() : nullptr;
@@ -23,7 +18,8 @@ Board *boardOf(QWidget *area)
 // A square's entry as it is read out: its letters (a rebus entry whole), or "blank".
 QString letterName(const Cell &square)
 {
-    return square.entry == u' ' ? tr("blank") : square.entryText();
+    return square.entry == u' ' ? QCoreApplication::translate("Board", "blank")
+                                : square.entryText();
 }
 
 // The square at the cursor, read as its place in the word and its letter.
@@ -42,7 +38,7 @@ public:
         const qsizetype place = squares.indexOf(QPoint(cursor.x, cursor.y));
         if (place < 0)
             return {};
-        return tr("Square %1 of %2: %3")
+        return QCoreApplication::translate("Board", "Square %1 of %2: %3")
             .arg(place + 1)
             .arg(squares.size())
             .arg(letterName(board->grid().cell(cursor.x, cursor.y)));
@@ -82,7 +78,7 @@ public:
                              board->currentWord() < board->grid().numWords;
         switch (t) {
         case QAccessible::Name:
-            return tr("Crossword grid");
+            return QCoreApplication::translate("Board", "Crossword grid");
         case QAccessible::Description:
             return playing ? wordDescription(*board) : QString();
         case QAccessible::Value:
@@ -123,9 +119,11 @@ private:
         const int current = board.currentWord();
         const Word &word = board.grid().words.at(current);
         // The printed number, so that "See 32-Down" in a clue can be followed by ear too.
-        return tr("%1 %2: %3")
+        return QCoreApplication::translate("Board", "%1 %2: %3")
             .arg(word.number)
-            .arg(word.across ? tr("across") : tr("down"), word.clue);
+            .arg(word.across ? QCoreApplication::translate("Board", "across")
+                             : QCoreApplication::translate("Board", "down"),
+                 word.clue);
     }
     static QString wordLetters(const Board &board)
     {

@@ -1,5 +1,6 @@
 #include "platform/fileselector.h"
 
+#include "platform/openfiledialog.h"
 #include "platform/undecodablenames.h"
 
 #include <QDir>
@@ -68,6 +69,8 @@ FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char 
     : QWidget(parent), extensions(extensionsFor(mimeType)), list(new QListWidget(this)),
       newButton(new QPushButton(tr("New"), this)), closeButton(new QPushButton(tr("Close"), this))
 {
+    auto *openButton = new QPushButton(tr("Open file…"), this);
+    openButton->setObjectName(QStringLiteral("open"));
     if (name)
         setObjectName(QString::fromLatin1(name));
     list->setObjectName(QStringLiteral("documents"));
@@ -76,6 +79,7 @@ FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char 
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(newButton);
+    buttons->addWidget(openButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
@@ -92,6 +96,12 @@ FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char 
     list->installEventFilter(this);
     connect(newButton, &QPushButton::clicked, this, &FileSelector::newSelected);
     connect(closeButton, &QPushButton::clicked, this, &FileSelector::closeMe);
+    // A file from anywhere, chosen as one from the list is.
+    connect(openButton, &QPushButton::clicked, this, [this] {
+        const QString path = OpenFileDialog::ask(this);
+        if (!path.isEmpty())
+            emit fileSelected(DocLnk(path));
+    });
 }
 
 QStringList FileSelector::searchFolders()

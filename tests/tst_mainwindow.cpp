@@ -117,6 +117,7 @@ void TestMainWindow::menus()
 {
     Window w;
     const QStringList game{"Select puzzle",
+                           "Open file…",
                            "-",
                            "About puzzle",
                            "Reset puzzle",
@@ -300,7 +301,7 @@ void TestMainWindow::menuKeys()
         QVERIFY2(amp >= 0, qPrintable(action->text()));
         letters.insert(action->text().at(amp + 1).toLower());
     }
-    QCOMPARE(entries, 8);
+    QCOMPARE(entries, 9);
     QCOMPARE(letters.size(), entries);
 
     // F10 opens the Game menu.

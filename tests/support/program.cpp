@@ -33,6 +33,9 @@ QProcessEnvironment environment(const QString &configHome)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    // A runtime folder of its own (the temporary folder is the user's alone), so that no
+    // other running Kvadrel takes the puzzle instead.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), configHome);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
 }
