@@ -358,6 +358,22 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
         <source>Show &amp;numbers</source>
         <translation>&amp;Nummern zeigen</translation>
     </message>
+    <message>
+        <source>Try to save again, close without saving, or keep the program open?</source>
+        <translation>Erneut speichern, ohne Speichern schließen oder das Programm geöffnet lassen?</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
