@@ -10,11 +10,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Opening a puzzle from anywhere: the Open dialog of the Game menu and of the document
 // list, and a file dropped on the window.
@@ -29,6 +33,7 @@ private slots:
     void cancelledDialogChangesNothing();
     void drop_data();
     void drop();
+    void dropNameNotText();
 
 private:
     QString puzzlePath(const QString &name);
@@ -189,6 +194,34 @@ void TestOpenFile::drop()
     QCoreApplication::sendEvent(&window, &dropped);
     QVERIFY(dropped.isAccepted());
     QTRY_COMPARE(window.windowTitle(), QStringLiteral("Kvadrel: %1").arg(opened));
+}
+
+// A file manager sends a name that is not valid UTF-8 percent-encoded; its bytes open it.
+void TestOpenFile::dropNameNotText()
+{
+    const QByteArray path = QFile::encodeName(documents.path()) + "/caf\xe9.puz";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    // The temporary folder cannot remove a name that is not valid text.
+    const auto removeFile = qScopeGuard([&] { ::unlink(path.constData()); });
+    const QByteArray puz = writePuz(puzFromRows({"CAT", "A.O", "BOP"}));
+    QCOMPARE(::write(fd, puz.constData(), size_t(puz.size())), ssize_t(puz.size()));
+    ::close(fd);
+
+    Kvadrel window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &dropped);
+    QVERIFY(dropped.isAccepted());
+    QTRY_VERIFY(window.findChild<Board *>()->isLoaded());
+    QCOMPARE(window.findChild<Board *>()->document()->nativeFile(), path);
 }
 
 QTEST_MAIN(TestOpenFile)
