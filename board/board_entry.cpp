@@ -1,6 +1,7 @@
 #include "board/board.h"
 
 #include "board/boarddrawarea.h"
+#include "board/gridaccessible.h"
 #include "puzzle/wordchoice.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
             // Typing goes on at the tapped square.
             cursor = {c, r, word};
             makeWordVisible(word);
+            announceCursor(drawArea);
         }
         return;
     }
@@ -58,6 +60,7 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
     makeWordVisible(current);
     if (!runsThrough(square, current, numWords))
         return;
+    announceCursor(drawArea);
     if (inputMethod == 0)
         requestKeyEntry(nullptr);
     else if (inputMethod == 1)

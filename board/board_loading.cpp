@@ -1,5 +1,6 @@
 #include "board/board.h"
 
+#include "board/gridaccessible.h"
 #include "platform/puzzledocument.h"
 #include "puzzle/wordlabel.h"
 
@@ -22,6 +23,8 @@ bool Board::load(const DocLnk &link)
             items.append(wordListText(grid(), i, showNumbers));
         wordList->addItems(items);
         notesPending = !readConfig() && !notes.isEmpty();
+        // The word list told the first word before the saved letters were back.
+        announceEntries(drawArea);
     } else {
         notesPending = false;
         clearData();

@@ -171,8 +171,12 @@ void announceWord(BoardDrawArea *area)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent description(gridInterface(area), QAccessible::DescriptionChanged);
+    GridAccessible *grid = gridInterface(area);
+    QAccessibleEvent description(grid, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
+    // The value is the current word's letters: another word reads differently.
+    QAccessibleValueChangeEvent value(grid, grid->text(QAccessible::Value));
+    QAccessible::updateAccessibility(&value);
 }
 
 void announceCursor(BoardDrawArea *area)

@@ -9,5 +9,6 @@ void installGridAccessible();
 
 // Tell assistive technology what changed.
 void announceEntries(BoardDrawArea *area);
-void announceWord(BoardDrawArea *area);
+void announceWord(BoardDrawArea *area); // its label, clue and letters
+// The square at the cursor, when the cursor is shown.
 void announceCursor(BoardDrawArea *area);

@@ -5,7 +5,11 @@
 #include "dialogs/buttonwidget.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -17,6 +21,142 @@ QAccessibleInterface *gridOf(PlayBoard &b)
     return QAccessible::queryAccessibleInterface(b.area());
 }
 
+// The platform's switch: QAccessible::setActive only tells the observers, and events reach
+// no handler while the platform says no screen reader listens (always so offscreen).
+QPlatformAccessibility *platformAccessibility()
+{
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
+// Switches accessibility on and writes down what a screen reader is told about one grid:
+// each event as "<event> <grid|square>: <what the element reports at that moment>". Events
+// about other elements (the word list, dialogs) are left out. Switched off again and the
+// previous handler restored when it goes, so that no other test runs with it.
+class ScreenReader
+{
+public:
+    explicit ScreenReader(QAccessibleInterface *grid) : grid(grid)
+    {
+        listening = this;
+        previous = QAccessible::installUpdateHandler(&ScreenReader::hear);
+        platformAccessibility()->setActive(true);
+    }
+    ~ScreenReader()
+    {
+        platformAccessibility()->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+        listening = nullptr;
+    }
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+    QStringList heard;
+
+private:
+    static void hear(QAccessibleEvent *event)
+    {
+        if (listening)
+            listening->note(event);
+    }
+    void note(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (!iface)
+            return;
+        QString who;
+        if (iface == grid)
+            who = QStringLiteral("grid");
+        else if (iface->parent() == grid)
+            who = QStringLiteral("square");
+        else
+            return;
+        QString text;
+        switch (event->type()) {
+        case QAccessible::ValueChanged:
+            // What the event carries, as a reader that does not ask again hears it.
+            text = static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+            break;
+        case QAccessible::DescriptionChanged:
+            text = iface->text(QAccessible::Description);
+            break;
+        default:
+            text = iface->text(QAccessible::Name);
+            break;
+        }
+        heard << QStringLiteral("%1 %2: %3").arg(eventName(event->type()), who, text);
+    }
+    static QString eventName(QAccessible::Event type)
+    {
+        switch (type) {
+        case QAccessible::Focus:
+            return QStringLiteral("focus");
+        case QAccessible::NameChanged:
+            return QStringLiteral("name");
+        case QAccessible::DescriptionChanged:
+            return QStringLiteral("description");
+        case QAccessible::ValueChanged:
+            return QStringLiteral("value");
+        default:
+            return QStringLiteral("event 0x%1").arg(int(type), 0, 16);
+        }
+    }
+
+    static inline ScreenReader *listening = nullptr;
+    QAccessibleInterface *grid;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+// What the player does in an announcement row.
+enum class Action {
+    Keys,      // the keys typed on the grid
+    Tap,       // a click on the square
+    LongClick, // held on the square with the long-click action `method`
+    Solve,
+    Reset,
+    Undo, // after a Solve
+};
+
+void act(PlayBoard &b, Action action, const QList<int> &keys, QPoint square, int method)
+{
+    ModalDriver driver;
+    switch (action) {
+    case Action::Keys:
+        for (const int key : keys) {
+            if (key >= 'A' && key <= 'Z')
+                QTest::keyClick(b.area(), char(key - 'A' + 'a'));
+            else
+                QTest::keyClick(b.area(), Qt::Key(key));
+        }
+        return;
+    case Action::Tap:
+        b.click(b.at(square.x(), square.y()));
+        return;
+    case Action::LongClick:
+        b.board.setInputMethod(method);
+        if (method == 0) {
+            driver.expect([](QWidget *w) {
+                w->findChild<QLineEdit *>(QStringLiteral("text"))->setText(QStringLiteral("CAT"));
+                static_cast<QDialog *>(w)->accept();
+            });
+        } else if (method == 1) {
+            driver.expect([](QWidget *w) { QTest::keyClick(w, 'a'); });
+        }
+        b.longClick(b.at(square.x(), square.y()), b.at(square.x(), square.y()));
+        QCoreApplication::processEvents();
+        QVERIFY(driver.allHandled());
+        return;
+    case Action::Solve:
+        b.board.solve();
+        return;
+    case Action::Reset:
+        b.board.reset();
+        return;
+    case Action::Undo:
+        b.board.undo();
+        return;
+    }
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -24,9 +164,18 @@ class TestAccessibility : public QObject
     Q_OBJECT
 private slots:
     void init() { isolateSettings(); }
+    // A failed check must not leave accessibility on for the next test.
+    void cleanup()
+    {
+        if (platformAccessibility())
+            platformAccessibility()->setActive(false);
+    }
 
     void gridTree();
     void gridAfterTyping();
+    void announcements_data();
+    void announcements();
+    void loadTellsSavedLetters();
     void keypadKeysAreButtons();
 };
 
@@ -81,6 +230,114 @@ void TestAccessibility::gridAfterTyping()
     QCOMPARE(square->rect().size(),
              QSize(BoardProbe::cellSize(b.board) + 1, BoardProbe::cellSize(b.board) + 1));
     QCOMPARE(grid->childAt(square->rect().center().x(), square->rect().center().y()), square);
+}
+
+void TestAccessibility::announcements_data()
+{
+    QTest::addColumn<QString>("entries"); // of row 0 before the grid takes the focus
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QPoint>("square");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("heard");
+
+    // The grid is reached by Tab from the word list: the cursor is on the first empty square
+    // of 1 across (CAT), or on its first square when the row is full.
+    const QList<int> none;
+    const QPoint nowhere;
+    QTest::newRow("letter") << "   " << Action::Keys << QList<int>{'C'} << nowhere << 0
+                            << QStringList{"value grid: C blank blank",
+                                           "name square: Square 2 of 3: blank",
+                                           "focus square: Square 2 of 3: blank"};
+    QTest::newRow("backspace on an empty square")
+        << "C  " << Action::Keys << QList<int>{Qt::Key_Backspace} << nowhere << 0
+        << QStringList{"value grid: blank blank blank", "name square: Square 1 of 3: blank",
+                       "focus square: Square 1 of 3: blank"};
+    QTest::newRow("arrow along the word")
+        << "   " << Action::Keys << QList<int>{Qt::Key_Right} << nowhere << 0
+        << QStringList{"focus square: Square 2 of 3: blank"};
+    QTest::newRow("arrow into the crossing word")
+        << "C  " << Action::Keys << QList<int>{Qt::Key_Left, Qt::Key_Down} << nowhere << 0
+        << QStringList{"focus square: Square 1 of 3: C", "description grid: 1 down: Clue 2",
+                       "value grid: C blank blank", "focus square: Square 2 of 3: blank"};
+    QTest::newRow("tab to the next word")
+        << "CA " << Action::Keys << QList<int>{Qt::Key_Tab} << nowhere << 0
+        << QStringList{"description grid: 1 down: Clue 2", "value grid: C blank blank",
+                       "focus square: Square 2 of 3: blank"};
+    QTest::newRow("space switches direction")
+        << "  T" << Action::Keys << QList<int>{Qt::Key_End, Qt::Key_Space} << nowhere << 0
+        << QStringList{"focus square: Square 3 of 3: T", "description grid: 2 down: Clue 3",
+                       "value grid: T blank blank", "focus square: Square 1 of 3: T"};
+    QTest::newRow("tap on another word")
+        << "   " << Action::Tap << none << QPoint(2, 2) << 0
+        << QStringList{"description grid: 3 across: Clue 4", "value grid: blank blank blank",
+                       "focus square: Square 3 of 3: blank"};
+    QTest::newRow("tap in the word") << "   " << Action::Tap << none << QPoint(1, 0) << 0
+                                     << QStringList{"focus square: Square 2 of 3: blank"};
+    QTest::newRow("solve") << "   " << Action::Solve << none << nowhere << 0
+                           << QStringList{"value grid: C A T", "name square: Square 1 of 3: C"};
+    QTest::newRow("reset") << "CAT" << Action::Reset << none << nowhere << 0
+                           << QStringList{"value grid: blank blank blank",
+                                          "name square: Square 1 of 3: blank"};
+    QTest::newRow("undo") << "   " << Action::Undo << none << nowhere << 0
+                          << QStringList{"value grid: C A T", "name square: Square 1 of 3: C",
+                                         "value grid: blank blank blank",
+                                         "name square: Square 1 of 3: blank"};
+    QTest::newRow("word dialog") << "   " << Action::LongClick << none << QPoint(1, 0) << 0
+                                 << QStringList{"focus square: Square 2 of 3: blank",
+                                                "value grid: C A T",
+                                                "name square: Square 2 of 3: A"};
+    QTest::newRow("keypad") << "   " << Action::LongClick << none << QPoint(1, 0) << 1
+                            << QStringList{"focus square: Square 2 of 3: blank",
+                                           "value grid: blank A blank",
+                                           "name square: Square 2 of 3: A"};
+    // The letter turns while the stylus is down; the cursor follows when it is lifted.
+    QTest::newRow("rotation") << "   " << Action::LongClick << none << QPoint(1, 0) << 2
+                              << QStringList{"value grid: blank A blank",
+                                             "name square: Square 1 of 3: blank",
+                                             "focus square: Square 2 of 3: A"};
+}
+
+void TestAccessibility::announcements()
+{
+    QFETCH(QString, entries);
+    QFETCH(Action, action);
+    QFETCH(QList<int>, keys);
+    QFETCH(QPoint, square);
+    QFETCH(int, method);
+    QFETCH(QStringList, heard);
+
+    PlayBoard b;
+    b.board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&b.board));
+    QVERIFY(b.load(crossRows));
+    for (int c = 0; c < 3; ++c)
+        b.setEntry(c, 0, entries.at(c));
+    b.wordList()->setFocus();
+    QTest::keyClick(b.wordList(), Qt::Key_Tab);
+    QVERIFY(b.area()->hasFocus());
+
+    QVERIFY(platformAccessibility());
+    ScreenReader reader(gridOf(b));
+    if (action == Action::Undo)
+        b.board.solve();
+    act(b, action, keys, square, method);
+    QCOMPARE(reader.heard.join(QStringLiteral(" | ")), heard.join(QStringLiteral(" | ")));
+}
+
+void TestAccessibility::loadTellsSavedLetters()
+{
+    PlayBoard b;
+    QVERIFY(b.load(crossRows));
+    b.setEntry(0, 0, u'C');
+    QVERIFY(b.board.writeConfig());
+    QVERIFY(platformAccessibility());
+    ScreenReader reader(gridOf(b));
+    QVERIFY(b.load(crossRows));
+    QCOMPARE(b.entry(0, 0), u'C');
+    const QStringList values = reader.heard.filter(QStringLiteral("value grid"));
+    QVERIFY(!values.isEmpty());
+    QCOMPARE(values.last(), QStringLiteral("value grid: C blank blank"));
 }
 
 void TestAccessibility::keypadKeysAreButtons()
