@@ -1,13 +1,16 @@
-// kvadrel-bench write DIR: writes the largest puzzles the readers accept, at three sizes.
-// kvadrel-bench load FILE...: times reading each file as the program does, alone and
-// through Board::load, and prints the time per byte of the file.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The measurements that script/bench runs and compares (see its usage text below).
+#include "bench/measure.h"
+#include "bench/widgetbench.h"
 #include "board/board.h"
 #include "tools/puzwriter.h"
 #include "platform/puzzledocument.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -144,19 +147,86 @@ int load(const QStringList &files)
     return failures ? 1 : 0;
 }
 
+// Reading each file's bytes into a grid, as the program reads a chosen file.
+int read(const QStringList &files, int repeat)
+{
+    int failures = 0;
+    for (const QString &path : files) {
+        QFile file(path);
+        const PuzzleReader reader = readerFor(path);
+        Grid grid;
+        if (!reader || !file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: not a puzzle the program reads\n", qPrintable(path));
+            ++failures;
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        const QByteArray name = "read:" + QFileInfo(path).fileName().toUtf8();
+        measure(name.constData(), repeat, [&] { readPuzzle(bytes, reader, grid); });
+    }
+    return failures ? 1 : 0;
+}
+
+// A documents folder of COUNT small puzzles, a hundred to a folder two levels down.
+int documents(const QString &dir, int count)
+{
+    const QByteArray puzzle = writePuz([] {
+        PuzSource source;
+        source.rows = QStringList{"CAT", "A.O", "TOE"};
+        source.clues = numberedClues(source.rows);
+        source.trailer = QByteArray(64, '\0');
+        return source;
+    }());
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        const QString folder = QStringLiteral("%1/set-%2/part-%3")
+                                   .arg(dir)
+                                   .arg(i / 1000, 2, 10, QLatin1Char('0'))
+                                   .arg(i / 100 % 10);
+        ok = QDir().mkpath(folder) &&
+             writeFile(
+                 QStringLiteral("%1/puzzle-%2.puz").arg(folder).arg(i, 5, 10, QLatin1Char('0')),
+                 puzzle);
+    }
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() == 2 && args.at(0) == QLatin1String("write"))
+    const QString command = args.value(0);
+    const int count = args.value(2).toInt();
+    if (args.size() == 2 && command == QLatin1String("write"))
         return write(args.at(1));
-    if (args.size() >= 2 && args.at(0) == QLatin1String("load"))
+    if (args.size() >= 2 && command == QLatin1String("load"))
         return load(args.mid(1));
-    std::fprintf(stderr, "usage: kvadrel-bench write DIR | kvadrel-bench load FILE...\n");
+    if (args.size() >= 3 && command == QLatin1String("read"))
+        return read(args.mid(2), args.at(1).toInt());
+    if (args.size() == 3 && command == QLatin1String("documents"))
+        return documents(args.at(1), count);
+    if (args.size() == 3 && command == QLatin1String("paint"))
+        return benchPaint(args.at(1), count);
+    if (args.size() == 3 && command == QLatin1String("rotate"))
+        return benchRotate(args.at(1), args.at(2).toDouble());
+    if (args.size() == 3 && command == QLatin1String("popup"))
+        return benchPopup(args.at(1), count);
+    if (args.size() == 2 && command == QLatin1String("resize"))
+        return benchResize(args.at(1));
+    std::fprintf(stderr, "usage: kvadrel-bench COMMAND ...\n"
+                         "  write DIR              the largest puzzles the readers accept\n"
+                         "  load FILE...           read and Board::load times per file\n"
+                         "  read REPEAT FILE...    reading each file's bytes into a grid\n"
+                         "  documents DIR COUNT    a documents folder of COUNT puzzles\n"
+                         "  paint FILE REPEAT      board paints: blank, hinted, solved\n"
+                         "  rotate FILE SECONDS    CPU while a letter rotates at the fastest rate\n"
+                         "  popup FILE REPEAT      opening the word list until it is painted\n"
+                         "  resize FILE            board paints per window resize\n");
     return 2;
 }

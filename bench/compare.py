@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Runs the measurements of kvadrel-bench, kvadrel and the reference window, interleaved, and
+prints medians and ratios: the build under test ("after") against the bare reference window
+and, when given, against another build of the program ("before", built with this bench/).
+
+Start figures are wall-clock times from starting the process to its first painted board
+(the firstpaint library ends the process there), with the peak resident size at that moment.
+Paint, reading and word-list figures come from kvadrel-bench; instruction counts come from
+callgrind and are repeatable, times are medians of interleaved runs."""
+
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+REAL = (ROOT / ".." / "shared" / "puzzles" / "real").resolve()
+REAL_21 = REAL / "Feb0308_oddnumbering.puz"  # 21 x 21, 140 clues
+
+
+class Build:
+    def __init__(self, name, folder):
+        self.name = name
+        self.folder = Path(folder).resolve()
+        self.program = self.folder / "kvadrel"
+        self.bench = self.folder / "bench" / "kvadrel-bench"
+        for path in (self.program, self.bench):
+            if not path.exists():
+                sys.exit(f"{path} is missing: build it first")
+
+
+def environment(config, documents=None):
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    env["XDG_CONFIG_HOME"] = str(config)
+    env.pop("LD_PRELOAD", None)
+    if documents is not None:
+        (config / "user-dirs.dirs").write_text(f'XDG_DOCUMENTS_DIR="{documents}"\n')
+    return env
+
+
+def first_paint(command, target, env, preload):
+    """Milliseconds from starting the process to its first paint of `target`, peak KiB, rows."""
+    env = dict(env, LD_PRELOAD=str(preload), KVADREL_BENCH_PAINTED=target)
+    start = time.monotonic()
+    done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=300)
+    found = re.search(r"painted ([0-9.]+) hwm (-?\d+) rows (-?\d+)", done.stderr)
+    if not found:
+        sys.exit(f"no first paint from {' '.join(map(str, command))}:\n{done.stderr[-2000:]}")
+    return ((float(found.group(1)) - start) * 1000, int(found.group(2)), int(found.group(3)))
+
+
+def interleaved(commands, runs, measure):
+    """Runs each named command `runs` times, rotating the order each round."""
+    names = list(commands)
+    results = {name: [] for name in names}
+    for round_ in range(runs):
+        shift = round_ % len(names)
+        for name in names[shift:] + names[:shift]:
+            results[name].append(measure(commands[name]))
+    return results
+
+
+def callgrind(command, env, work):
+    """Instructions per dump name of a kvadrel-bench or reference run under callgrind."""
+    out = Path(tempfile.mkdtemp(dir=work))
+    subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+                    f"--callgrind-out-file={out}/cg.%p"] + [str(c) for c in command],
+                   env=env, capture_output=True, check=True, timeout=3600)
+    counts = {}
+    for dump in out.glob("cg.*.*"):
+        text = dump.read_text(errors="replace")
+        name = re.search(r"^desc: Trigger: Client Request: (.*)$", text, re.M)
+        total = re.search(r"^totals: (\d+)", text, re.M)
+        if name and total:
+            counts[name.group(1)] = int(total.group(1))
+    return counts
+
+
+def median(values):
+    return statistics.median(values)
+
+
+def ratio(a, b):
+    return a / b if b else float("nan")
+
+
+class Report:
+    def __init__(self):
+        self.rows = []
+
+    def section(self, title):
+        print(f"\n== {title}", flush=True)
+
+    def line(self, text):
+        print(text, flush=True)
+
+    def target(self, what, value, limit, met, detail):
+        self.rows.append((what, value, limit, "met" if met else "NOT met", detail))
+
+    def summary(self):
+        self.section("targets")
+        for what, value, limit, verdict, detail in self.rows:
+            print(f"{verdict:8} {what}: {value} (target {limit}){'; ' + detail if detail else ''}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--after", default=str(ROOT / "build"))
+    parser.add_argument("--before", help="another build of the program, for before/after")
+    parser.add_argument("--runs", type=int, default=11, help="interleaved runs per start figure")
+    parser.add_argument("--documents", type=int, default=10000)
+    args = parser.parse_args()
+
+    after = Build("after", args.after)
+    builds = [after] + ([Build("before", args.before)] if args.before else [])
+    reference = after.folder / "bench" / "kvadrel-reference"
+    preload = after.folder / "bench" / "libkvadrel-firstpaint.so"
+    work = Path(tempfile.mkdtemp(prefix="kvadrel-bench-"))
+    config = work / "config"
+    config.mkdir()
+    empty = work / "empty"
+    empty.mkdir()
+    many = work / "documents"
+    many.mkdir()
+    cases = work / "cases"
+    cases.mkdir()
+    env = environment(config, empty)
+    subprocess.run([after.bench, "write", cases], env=env, check=True, capture_output=True)
+    subprocess.run([after.bench, "documents", many, str(args.documents)], env=env, check=True,
+                   capture_output=True)
+    dense = cases / "dense-255.puz"  # 28,900 words, one clue each
+    grids = {"21x21": REAL_21, "255x255": dense}
+    report = Report()
+    before = builds[1] if len(builds) > 1 else None
+
+    def compare(label, values, lower_is_better=True):
+        """Prints one figure per build and the after/before ratio."""
+        text = "  ".join(f"{b.name} {values[b.name]:,.2f}" for b in builds if b.name in values)
+        if before:
+            text += f"  after/before {ratio(values['after'], values['before']):.3f}"
+        report.line(f"{label:34} {text}")
+
+    # One board paint, in the program's window at its start size.
+    report.section("one board paint, instructions (callgrind, kvadrel-bench paint)")
+    repeat = 5
+    paint = {}
+    for size, path in grids.items():
+        for b in builds:
+            counts = callgrind([b.bench, "paint", path, repeat], env, work)
+            paint[(b.name, size)] = {k: v / repeat for k, v in counts.items()}
+        counts = callgrind([reference, "-f", path, "--paint", repeat], env, work)
+        paint[("reference", size)] = {k: v / repeat for k, v in counts.items()}
+        for state in ("paint-blank", "paint-hinted", "paint-filled"):
+            compare(f"{size} {state}", {b.name: paint[(b.name, size)][state] for b in builds})
+        report.line(f"{size + ' reference window':34} {paint[('reference', size)]['paint-blank']:,.0f}")
+    for size in grids:
+        if before:
+            value = ratio(paint[("after", size)]["paint-blank"],
+                          paint[("before", size)]["paint-blank"])
+            report.target(f"board paint {size}, after/before instructions", f"{value:.3f}",
+                          "<= 0.5", value <= 0.5,
+                          f"{paint[('before', size)]['paint-blank']:,.0f} -> "
+                          f"{paint[('after', size)]['paint-blank']:,.0f}")
+    for b in builds:
+        value = ratio(paint[(b.name, "255x255")]["paint-blank"], paint[(b.name, "21x21")]["paint-blank"])
+        report.line(f"{b.name}: 255x255 paint / 21x21 paint = {value:.3f}")
+        if b is after:
+            report.target("255x255 paint / 21x21 paint, same window", f"{value:.3f}", "<= 1.2",
+                          value <= 1.2, f"before {ratio(paint[('before', '255x255')]['paint-blank'], paint[('before', '21x21')]['paint-blank']):.3f}" if before else "")
+
+    # A letter rotating at the fastest rate.
+    report.section("CPU while a letter rotates at the fastest rate (kvadrel-bench rotate, 21x21)")
+    rotate = interleaved({b.name: b for b in builds}, 3, lambda b: float(re.search(
+        r"cpu% ([0-9.]+)", subprocess.run([b.bench, "rotate", REAL_21, "2"], env=env,
+                                          capture_output=True, text=True).stdout).group(1)))
+    compare("CPU % of one core", {k: median(v) for k, v in rotate.items()})
+    if before:
+        value = ratio(median(rotate["after"]), median(rotate["before"]))
+        report.target("rotation CPU, after/before", f"{value:.3f}", "<= 0.5", value <= 0.5,
+                      f"{median(rotate['before']):.2f} % -> {median(rotate['after']):.2f} %")
+
+    # Start to the first painted board, against the reference window.
+    for size, path in grids.items():
+        report.section(f"start to first painted board, {size} (median of {args.runs})")
+        commands = {"reference": ([reference, "-f", path], "reference_grid")}
+        commands.update({b.name: ([b.program, "-f", path], "draw_area") for b in builds})
+        results = interleaved(commands, args.runs,
+                              lambda c: first_paint(c[0], c[1], env, preload))
+        ms = {k: median([r[0] for r in v]) for k, v in results.items()}
+        kib = {k: median([r[1] for r in v]) for k, v in results.items()}
+        for name in commands:
+            report.line(f"{name:10} {ms[name]:8.1f} ms  x{ratio(ms[name], ms['reference']):.3f} of"
+                        f" reference   peak {kib[name] / 1024:7.1f} MiB"
+                        f" ({(kib[name] - kib['reference']) / 1024:+.1f} MiB over reference)")
+        limit = 1.05 if size == "21x21" else 1.15
+        value = ratio(ms["after"], ms["reference"])
+        report.target(f"start to first paint {size} / reference", f"{value:.3f}", f"<= {limit}",
+                      value <= limit,
+                      f"before {ratio(ms['before'], ms['reference']):.3f}" if before else "")
+        if size == "255x255":
+            extra = (kib["after"] - kib["reference"]) / 1024
+            report.target("peak memory 255x255 over reference", f"{extra:+.1f} MiB", "<= +8 MiB",
+                          extra <= 8, f"before {(kib['before'] - kib['reference']) / 1024:+.1f} MiB"
+                          if before else "")
+
+    # Opening the word list.
+    report.section("opening the word list until painted, ms (kvadrel-bench popup, median)")
+    popup = {}
+    for size, path in grids.items():
+        results = interleaved({b.name: b for b in builds}, 3, lambda b: float(re.search(
+            r"popup ms ([0-9.]+)", subprocess.run([b.bench, "popup", path, "5"], env=env,
+                                                  capture_output=True, text=True).stdout).group(1)))
+        for name, values in results.items():
+            popup[(name, size)] = median(values)
+        compare(f"{size} word list", {b.name: popup[(b.name, size)] for b in builds})
+    for b in builds:
+        value = ratio(popup[(b.name, "255x255")], popup[(b.name, "21x21")])
+        report.line(f"{b.name}: 255x255 list / 21x21 list = {value:.2f}")
+        if b is after:
+            report.target("word list 255x255 / 21x21", f"{value:.2f}", "<= 1.5", value <= 1.5,
+                          f"before {ratio(popup[('before', '255x255')], popup[('before', '21x21')]):.2f}"
+                          if before else "")
+
+    # Paints per resize.
+    report.section("board paints per window resize (kvadrel-bench resize, 21x21)")
+    resize = {b.name: float(re.search(r"paints-per-resize ([0-9.]+)", subprocess.run(
+        [b.bench, "resize", REAL_21], env=env, capture_output=True, text=True).stdout).group(1))
+        for b in builds}
+    compare("paints per resize", resize)
+    report.target("paints per resize", f"{resize['after']:.2f}", "1", resize["after"] <= 1.0,
+                  f"before {resize['before']:.2f}" if before else "")
+
+    # Reading .puz files.
+    report.section("reading a .puz into the grid, instructions per read (callgrind)")
+    files = sorted(REAL.glob("*.puz")) + [cases / f for f in
+                                           ("dense-64.puz", "dense-128.puz", "dense-255.puz",
+                                            "maxclues-255.puz")]
+    reads = {b.name: {k[5:]: v / 3 for k, v in callgrind([b.bench, "read", 3] + files, env,
+                                                          work).items()} for b in builds}
+    speedups = []
+    for f in files:
+        values = {b.name: reads[b.name][f.name] for b in builds}
+        compare(f.name, values)
+        if before:
+            speedups.append(ratio(values["before"], values["after"]))
+    report.section("reading a .puz, ms per read (median of 21)")
+    times = {b.name: dict(re.findall(r"read:(\S+) ms ([0-9.]+)", subprocess.run(
+        [b.bench, "read", "21"] + files, env=env, capture_output=True, text=True).stdout))
+        for b in builds}
+    for f in files:
+        compare(f.name, {b.name: float(times[b.name][f.name]) for b in builds})
+    if before:
+        report.target("reading a .puz, before/after instructions (smallest over the files)",
+                      f"{min(speedups):.2f}x", ">= 2x", min(speedups) >= 2,
+                      f"largest {max(speedups):.2f}x")
+
+    # The document list.
+    report.section(f"start to the painted document list (median of {args.runs})")
+    commands = {}
+    for b in builds:
+        commands[f"{b.name} empty"] = (b, empty)
+        commands[f"{b.name} {args.documents}"] = (b, many)
+
+    def start_list(c):
+        folder_config = Path(tempfile.mkdtemp(dir=work))
+        return first_paint([c[0].program], "documents", environment(folder_config, c[1]), preload)
+
+    results = interleaved(commands, args.runs, start_list)
+    ms = {k: median([r[0] for r in v]) for k, v in results.items()}
+    rows = {k: v[0][2] for k, v in results.items()}
+    for name in commands:
+        report.line(f"{name:18} {ms[name]:8.1f} ms  {rows[name]:6} listed")
+    for b in builds:
+        value = ratio(ms[f"{b.name} {args.documents}"], ms[f"{b.name} empty"])
+        listed = rows[f"{b.name} {args.documents}"] - rows[f"{b.name} empty"]
+        report.line(f"{b.name}: {args.documents} documents / empty folder = {value:.2f}, "
+                    f"{listed} of {args.documents} listed")
+        if b is after:
+            report.target(f"document list, {args.documents} / empty folder", f"{value:.2f}",
+                          "< 1.5, all listed", value < 1.5 and listed == args.documents,
+                          f"{listed} listed")
+
+    report.summary()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/widgetbench.h"
+
+#include "app/kvadrel.h"
+#include "bench/measure.h"
+#include "board/board.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The program's window at the size the program gives it, with the puzzle open.
+struct OpenWindow
+{
+    explicit OpenWindow(const QString &path)
+    {
+        window.resize(480, 640);
+        window.show();
+        window.setDocument(path);
+        settle();
+        board = window.findChild<Board *>();
+        area = window.findChild<QWidget *>(QStringLiteral("draw_area"));
+        words = window.findChild<QComboBox *>(QStringLiteral("word_list"));
+        if (!board || !area || !words || !board->isLoaded())
+            std::fprintf(stderr, "%s did not open\n", qPrintable(path));
+    }
+    bool ok() const { return board && area && words && board->isLoaded(); }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    Kvadrel window;
+    Board *board = nullptr;
+    QWidget *area = nullptr;
+    QComboBox *words = nullptr;
+};
+
+double cpuSeconds()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void runFor(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int benchPaint(const QString &path, int repeat)
+{
+    OpenWindow open(path);
+    if (!open.ok())
+        return 1;
+    measure("paint-blank", repeat, [&] { open.area->repaint(); });
+    open.board->hint();
+    measure("paint-hinted", repeat, [&] { open.area->repaint(); });
+    open.board->timeout(); // ends the hint
+    open.board->solve();
+    measure("paint-filled", repeat, [&] { open.area->repaint(); });
+    open.board->reset();
+    return 0;
+}
+
+int benchRotate(const QString &path, double seconds)
+{
+    OpenWindow open(path);
+    if (!open.ok())
+        return 1;
+    const Grid &grid = open.board->grid();
+    open.board->setInputMethod(2);
+    open.board->setLongClickTimeout(100);
+    // The first open square, with the grid fitted to the view as the board fits it.
+    const QSize size = open.area->size();
+    const int cell = qMin((size.width() - 1) / grid.width, (size.height() - 1) / grid.height);
+    const int left = (size.width() - (grid.width * cell + 1)) / 2;
+    const int top = (size.height() - (grid.height * cell + 1)) / 2;
+    int square = 0;
+    while (square < grid.cells.size() && grid.cells.at(square).solution == u' ')
+        ++square;
+    const QPointF at(left + (square % grid.width) * cell + cell / 2,
+                     top + (square / grid.width) * cell + cell / 2 + 2); // forward
+    QMouseEvent press(QEvent::MouseButtonPress, at, open.area->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(open.area, &press);
+    runFor(1.0); // the repeat reaches its fastest rate
+    PaintCounter paints(open.area);
+    const double before = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds);
+    const double cpu = cpuSeconds() - before;
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, open.area->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(open.area, &release);
+    std::printf("rotate cpu%% %.3f paints/s %.2f\n", 100 * cpu / elapsed, paints.count / elapsed);
+    return 0;
+}
+
+int benchPopup(const QString &path, int repeat)
+{
+    OpenWindow open(path);
+    if (!open.ok())
+        return 1;
+    QWidget *viewport = open.words->view()->viewport();
+    measure("popup", repeat, [&] {
+        PaintCounter paints(viewport);
+        open.words->showPopup();
+        QElapsedTimer patience;
+        patience.start();
+        while (paints.count == 0 && patience.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        open.words->hidePopup();
+        OpenWindow::settle();
+    });
+    return 0;
+}
+
+int benchResize(const QString &path)
+{
+    OpenWindow open(path);
+    if (!open.ok())
+        return 1;
+    PaintCounter paints(open.area);
+    const QList<QSize> sizes{{470, 630}, {400, 500}, {480, 640}, {300, 360}, {480, 640}};
+    for (const QSize &size : sizes) {
+        open.window.resize(size);
+        OpenWindow::settle();
+    }
+    std::printf("resize paints-per-resize %.2f\n", double(paints.count) / sizes.size());
+    return 0;
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Measurements of the program's window with a puzzle open (see measure.h). Each returns the
+// process's exit status.
+
+// Board paints of the blank, the hinted and the solved grid: `repeat` repaints each.
+int benchPaint(const QString &path, int repeat);
+// The process's CPU time while a letter rotates at the fastest rate for `seconds`.
+int benchRotate(const QString &path, double seconds);
+// Opening the word list until its first paint, and closing it again.
+int benchPopup(const QString &path, int repeat);
+// Draw-area paints per window resize.
+int benchResize(const QString &path);
