@@ -1,140 +1,27 @@
 #include "board/board.h"
 
 #include "board/boarddrawarea.h"
+#include "board/squarepainter.h"
 
 #include <QComboBox>
 #include <QPainter>
 
+#include <array>
+#include <vector>
+
 namespace {
 
-const QColor white(255, 255, 255);
-const QColor yellow(255, 255, 0);
-const QColor red(255, 0, 0);
-const QColor black(0, 0, 0);
-const QColor circleGrey(128, 128, 128);
-// The cursor square: a blue fill inside a dark blue frame, told apart from the yellow
-// word, the white squares and the red hint letters whatever the desktop's colours.
-const QColor cursorFill(150, 200, 255);
-const QColor cursorFrame(0, 0, 160);
+enum Fill { White, Yellow, Black, FillCount };
 
-// Where numbers and letters go in a square when printed numbers are shown: the number in
-// a band along the top, the letters below it, so neither ever covers the other.
-struct NumberedLayout
+// A rectangle of squares of one fill, grown row by row while the next row has a run of the
+// same fill over the same columns: a column of blocked squares or a down word is one
+// rectangle, and no pixel is filled twice but for the shared lines.
+struct Span
 {
-    QFont numberFont;
-    int numberTop = 0; // ink top of the digits, from the square's top
-    int letterTop = 0; // the letters' area, from the square's top
-    int letterBottom = 0;
-};
-
-NumberedLayout numberedLayout(int cellSize)
-{
-    NumberedLayout layout;
-    layout.numberFont.setPixelSize(qMax(7, cellSize * 3 / 10));
-    const QRect digits =
-        QFontMetrics(layout.numberFont).tightBoundingRect(QStringLiteral("0123456789"));
-    layout.numberTop = 2;
-    layout.letterTop = layout.numberTop + digits.height() + 2;
-    layout.letterBottom = cellSize - 2;
-    return layout;
-}
-
-// The font, shrunk when needed, that fits the text's ink into the area.
-QFont fittedFont(QFont font, const QString &text, const QSize &area)
-{
-    for (int tries = 0; tries < 8; ++tries) {
-        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
-        if (ink.width() <= area.width() && ink.height() <= area.height())
-            break;
-        const qreal scale = qMin(qreal(area.width()) / qMax(1, ink.width()),
-                                 qreal(area.height()) / qMax(1, ink.height()));
-        font.setPointSizeF(qMax(1.0, font.pointSizeF() * qMin(scale, 0.95)));
-    }
-    return font;
-}
-
-// Draws the text with its ink centred in the area.
-void drawCentredInk(QPainter &painter, const QRect &area, const QString &text)
-{
-    const QRect ink = painter.fontMetrics().tightBoundingRect(text);
-    const int x = area.left() + (area.width() - ink.width()) / 2 - ink.left();
-    const int y = area.top() + (area.height() - ink.height()) / 2 - ink.top();
-    painter.drawText(QPoint(x, y), text);
-}
-
-void paintCircle(QPainter &painter, const QRect &square)
-{
-    painter.save();
-    painter.setPen(circleGrey);
-    painter.drawEllipse(square.adjusted(2, 2, -3, -3));
-    painter.restore();
-}
-
-void paintNumber(QPainter &painter, const QRect &square, int number, const NumberedLayout &layout)
-{
-    painter.save();
-    painter.setFont(layout.numberFont);
-    const QString text = QString::number(number);
-    const QRect ink = painter.fontMetrics().tightBoundingRect(text);
-    painter.drawText(
-        QPoint(square.left() + 2 - ink.left(), square.top() + layout.numberTop - ink.top()), text);
-    painter.restore();
-}
-
-// A text of several letters, or any text below a printed number, shrunk to its area.
-void paintFittedText(QPainter &painter, const QRect &area, const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return;
-    painter.save();
-    painter.setFont(fittedFont(painter.font(), text, area.size()));
-    drawCentredInk(painter, area, text);
-    painter.restore();
-}
-
-// Paints open squares: fill, circle, number, letters and outline, as separate steps.
-struct SquarePainter
-{
-    QPainter &painter;
-    int cellSize;
-    bool hintShown;
-    bool numbersShown;
-    NumberedLayout layout;
-
-    void paint(const QRect &R, const Cell &square, const QColor &fill) const
-    {
-        painter.fillRect(R, fill);
-        paintContents(R, square);
-    }
-
-    // Everything over the fill.
-    void paintContents(const QRect &R, const Cell &square) const
-    {
-        if (square.circled)
-            paintCircle(painter, R);
-        if (numbersShown && square.number > 0)
-            paintNumber(painter, R, square.number, layout);
-        paintLetters(R, square);
-        painter.drawRect(R.adjusted(0, 0, -1, -1));
-    }
-
-    void paintLetters(const QRect &R, const Cell &square) const
-    {
-        const bool hinted = hintShown && !square.isRight();
-        const QString text = hinted ? square.solutionText() : square.entryText();
-        painter.setPen(hinted ? red : black);
-        if (numbersShown) {
-            paintFittedText(painter,
-                            QRect(R.left() + 1, R.top() + layout.letterTop, cellSize - 1,
-                                  layout.letterBottom - layout.letterTop + 1),
-                            text);
-        } else if (text.size() > 1) {
-            paintFittedText(painter, R.adjusted(1, 1, -2, -2), text);
-        } else {
-            painter.drawText(R, Qt::AlignCenter, text);
-        }
-        painter.setPen(black);
-    }
+    int first; // column
+    int last;  // column, inclusive
+    int top;   // row
+    Fill fill;
 };
 
 } // namespace
@@ -143,23 +30,19 @@ void Board::requestRepaint(const QRect &exposed)
 {
     QPainter painter(drawArea);
 
-    const QRect grid(offsetX, offsetY, Grid::width * cellSize + 1, Grid::height * cellSize + 1);
+    const QRect gridRect(offsetX, offsetY, Grid::width * cellSize + 1, Grid::height * cellSize + 1);
     // The draw area is opaque: what lies beside the grid is painted here too.
     const QRegion beside =
-        QRegion(exposed) - (Grid::width > 0 && Grid::height > 0 ? grid : QRect());
+        QRegion(exposed) - (Grid::width > 0 && Grid::height > 0 ? gridRect : QRect());
     for (const QRect &r : beside)
         painter.fillRect(r, drawArea->palette().window());
     if (Grid::width <= 0 || Grid::height <= 0)
         return;
 
-    QFont font;
-    font.setPointSize(cellSize - 8);
-    painter.setFont(font);
-    painter.setPen(black);
+    using namespace squarecolours;
+    const std::array<QColor, FillCount> colours{white, yellow, black};
     const int current = currentWord();
-    const bool numbersShown = showNumbers && numbered;
-    const SquarePainter squares{painter, cellSize, hintShown, numbersShown,
-                                numbersShown ? numberedLayout(cellSize) : NumberedLayout()};
+    const Grid &puzzle = grid();
 
     // Only squares that touch the exposed rectangle; neighbours share their border
     // line, so a square reaches cellSize pixels past its own corner.
@@ -170,23 +53,106 @@ void Board::requestRepaint(const QRect &exposed)
     const int r0 = firstIndex(exposed.top(), offsetY);
     const int c1 = qMin(Grid::width - 1, qMax(-1, (exposed.right() - offsetX) / cellSize));
     const int r1 = qMin(Grid::height - 1, qMax(-1, (exposed.bottom() - offsetY) / cellSize));
+    if (c1 < c0 || r1 < r0)
+        return;
+    auto corner = [this](int c, int r) {
+        return QPoint(offsetX + c * cellSize, offsetY + r * cellSize);
+    };
+    auto fillOf = [&](const Cell &square) {
+        if (square.solution == u' ')
+            return Black;
+        const bool inCurrent =
+            current >= 0 && (square.acrossIndex == current || square.downIndex == current);
+        return inCurrent ? Yellow : White;
+    };
 
+    // The picture is what painting square after square gives: each square's fill, its letter
+    // inside it, and a black outline that every later neighbour leaves black. So: the fills,
+    // then the letters, then every grid line; one drawing call for each fill colour and one
+    // for the lines.
+    std::array<std::vector<QRect>, FillCount> fills;
+    std::vector<Span> open; // spans still growing, by first column
+    std::vector<Span> next;
+    auto close = [&](const Span &span, int bottom) {
+        fills[span.fill].emplace_back(corner(span.first, span.top),
+                                      corner(span.last + 1, bottom + 1));
+    };
+    for (int r = r0; r <= r1 + 1; ++r) {
+        next.clear();
+        auto pending = open.begin();
+        for (int c = c0; r <= r1 && c <= c1;) {
+            const Fill fill = fillOf(puzzle.cell(c, r));
+            int last = c;
+            while (last < c1 && fillOf(puzzle.cell(last + 1, r)) == fill)
+                ++last;
+            while (pending != open.end() && pending->first < c)
+                close(*pending++, r - 1);
+            if (pending != open.end() && pending->first == c && pending->last == last &&
+                pending->fill == fill) {
+                next.push_back(*pending++);
+            } else {
+                next.push_back(Span{c, last, r, fill});
+            }
+            c = last + 1;
+        }
+        for (; pending != open.end(); ++pending)
+            close(*pending, r - 1);
+        open.swap(next);
+    }
+    // The fill with the most rectangles goes under the others as one rectangle: each drawn
+    // rectangle costs far more than the pixels it covers.
+    const QRect squares(corner(c0, r0), corner(c1 + 1, r1 + 1));
+    int base = White;
+    for (int fill = 0; fill < FillCount; ++fill) {
+        if (fills[fill].size() > fills[base].size())
+            base = fill;
+    }
+    painter.fillRect(squares, colours[base]);
+    painter.setPen(Qt::NoPen);
+    for (int fill = 0; fill < FillCount; ++fill) {
+        if (fill == base)
+            continue;
+        painter.setBrush(colours[fill]);
+        painter.drawRects(fills[fill].data(), int(fills[fill].size()));
+    }
+    painter.setBrush(Qt::NoBrush);
+
+    QFont font;
+    font.setPointSize(cellSize - 8);
+    painter.setFont(font);
+    painter.setPen(black);
+    const bool numbersShown = showNumbers && numbered;
+    const SquarePainter squarePainter{painter, cellSize, hintShown, numbersShown,
+                                      numbersShown ? numberedLayout(cellSize) : NumberedLayout()};
+    std::vector<SquarePainter::Content> contents;
+    contents.reserve((r1 - r0 + 1) * (c1 - c0 + 1));
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
-            const Cell &square = cell(c, r);
-            const QRect R = squareRect(c, r);
-            if (square.solution == u' ') {
-                painter.fillRect(R, black);
+            const Cell &square = puzzle.cell(c, r);
+            if (square.solution == u' ')
                 continue;
-            }
-            const bool inCurrent =
-                current >= 0 && (square.acrossIndex == current || square.downIndex == current);
-            squares.paint(R, square, inCurrent ? yellow : white);
+            // Painted square by square, the next square's fill would cover whatever
+            // reaches past this one; beyond the last column nothing covers it.
+            const QRect R = squareRect(c, r);
+            contents.push_back({R, &square, c + 1 < Grid::width ? R : QRect()});
         }
     }
+    squarePainter.paintContents(contents);
+
+    std::vector<QRect> lines;
+    lines.reserve(c1 - c0 + r1 - r0 + 4);
+    for (int c = c0; c <= c1 + 1; ++c)
+        lines.emplace_back(offsetX + c * cellSize, squares.top(), 1, squares.height());
+    for (int r = r0; r <= r1 + 1; ++r)
+        lines.emplace_back(squares.left(), offsetY + r * cellSize, squares.width(), 1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(black);
+    painter.drawRects(lines.data(), int(lines.size()));
 
     // The cursor goes over its square once the whole grid is painted.
     if (cursorShown()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(black);
         const QRect R = squareRect(cursor.x, cursor.y);
         painter.fillRect(R, cursorFill);
         // A frame inside the square's outline, thicker on bigger squares, under the number
@@ -197,6 +163,7 @@ void Board::requestRepaint(const QRect &exposed)
         painter.setPen(QPen(cursorFrame, frame));
         painter.drawRect(R.adjusted(inset, inset, -inset - 1, -inset - 1));
         painter.restore();
-        squares.paintContents(R, cell(cursor.x, cursor.y));
+        squarePainter.paintContent(R, puzzle.cell(cursor.x, cursor.y));
+        painter.drawRect(R.adjusted(0, 0, -1, -1));
     }
 }

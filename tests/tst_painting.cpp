@@ -1,4 +1,5 @@
 #include "board/boarddrawarea.h"
+#include "board/squarepainter.h"
 #include "support/boardfixture.h"
 #include "support/boardprobe.h"
 #include "support/fixtures.h"
@@ -40,6 +41,61 @@ bool hasColour(const QImage &image, const QRect &rect, const QColor &colour)
     return false;
 }
 
+// The grid painted as it is defined, square after square in row order: the fill, the letter,
+// then the outline; the painting must give exactly these pixels.
+QImage squareBySquare(Board &b, const QRect &region, bool numbersShown)
+{
+    const Grid &grid = b.grid();
+    const int s = BoardProbe::cellSize(b);
+    const int ox = BoardProbe::offsetX(b);
+    const int oy = BoardProbe::offsetY(b);
+    const int current = boardWordList(b)->currentIndex();
+    QWidget *area = boardDrawArea(b);
+    QPixmap pixmap(region.size());
+    QPainter painter(&pixmap);
+    painter.translate(-region.topLeft());
+    painter.fillRect(region, area->palette().window());
+    QFont font;
+    font.setPointSize(s - 8);
+    painter.setFont(font);
+    painter.setPen(black);
+    const SquarePainter squares{painter, s, BoardProbe::hintShown(b), numbersShown,
+                                numbersShown ? numberedLayout(s) : NumberedLayout()};
+    for (int r = 0; r < grid.height; ++r) {
+        for (int c = 0; c < grid.width; ++c) {
+            const Cell &square = grid.cell(c, r);
+            const QRect R(ox + c * s, oy + r * s, s + 1, s + 1);
+            if (!R.intersects(region))
+                continue;
+            if (square.solution == u' ') {
+                painter.fillRect(R, black);
+                continue;
+            }
+            const bool inCurrent = square.acrossIndex == current || square.downIndex == current;
+            squares.paint(R, square, inCurrent ? yellow : white);
+        }
+    }
+    painter.end();
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A side x side grid with blocked squares scattered the way published grids have them,
+// and solution letters of every shape, capitals and small letters.
+QStringList scatteredRows(int side)
+{
+    const QString letters = QStringLiteral("WMQJgjyAZ@iTfQW");
+    QStringList rows;
+    for (int y = 0; y < side; ++y) {
+        QString row;
+        for (int x = 0; x < side; ++x) {
+            const bool blocked = (x * 7 + y * 11) % 13 == 0 || (x % 6 == 5 && y % 4 == 3);
+            row += blocked ? QChar(u'.') : letters.at((x + 2 * y) % letters.size());
+        }
+        rows << row;
+    }
+    return rows;
+}
+
 QRect inside(Board &b, int c, int r)
 {
     const int s = BoardProbe::cellSize(b);
@@ -60,6 +116,8 @@ private slots:
     void hintLetters();
     void fontFollowsCellSize();
     void partialPaintIsIdentical();
+    void sameAsSquareBySquare_data();
+    void sameAsSquareBySquare();
 };
 
 void TestPainting::fills()
@@ -195,6 +253,97 @@ void TestPainting::partialPaintIsIdentical()
     for (int y = part.top(); y <= part.bottom(); ++y) {
         for (int x = part.left(); x <= part.right(); ++x)
             QCOMPARE(partial.pixelColor(x, y), full.pixelColor(x, y));
+    }
+}
+
+void TestPainting::sameAsSquareBySquare_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QString>("fill"); // blank, filled (some letters wrong), or hinted
+    QTest::addColumn<int>("word");     // the current word
+    QTest::addColumn<QRect>("region"); // painted and compared; empty: the whole draw area
+    QTest::addColumn<bool>("marks");   // printed numbers shown, circles
+
+    const QSize fitted(480, 560); // 21 x 21 squares enlarged to fill it
+    const QRect inner(1950, 3017, 610, 500);
+    QTest::newRow("21 blank") << 21 << fitted << "blank" << 0 << QRect() << false;
+    QTest::newRow("21 filled") << 21 << fitted << "filled" << 0 << QRect() << false;
+    QTest::newRow("21 hinted") << 21 << fitted << "hinted" << 0 << QRect() << false;
+    QTest::newRow("21 down word, part")
+        << 21 << fitted << "filled" << 1 << QRect(37, 51, 150, 93) << false;
+    QTest::newRow("255 blank") << 255 << fitted << "blank" << 0 << inner << false;
+    QTest::newRow("255 filled") << 255 << fitted << "filled" << 3 << inner << false;
+    QTest::newRow("255 hinted") << 255 << fitted << "hinted" << 0 << inner << false;
+    QTest::newRow("255 first squares")
+        << 255 << fitted << "hinted" << 1 << QRect(0, 0, 480, 560) << false;
+    QTest::newRow("255 last squares")
+        << 255 << fitted << "filled" << 2 << QRect(4700, 4800, 401, 301) << false;
+    QTest::newRow("21 numbers and circles") << 21 << fitted << "filled" << 0 << QRect() << true;
+    QTest::newRow("21 numbers, hinted") << 21 << fitted << "hinted" << 1 << QRect() << true;
+    // Five-digit numbers, wider than their squares.
+    QTest::newRow("255 numbers") << 255 << fitted << "filled" << 0 << inner << true;
+    QTest::newRow("255 numbers, last column")
+        << 255 << fitted << "hinted" << 2 << QRect(4700, 4800, 401, 301) << true;
+}
+
+void TestPainting::sameAsSquareBySquare()
+{
+    QFETCH(int, side);
+    QFETCH(QSize, view);
+    QFETCH(QString, fill);
+    QFETCH(int, word);
+    QFETCH(QRect, region);
+    QFETCH(bool, marks);
+
+    ShownBoard shown(view);
+    PuzSource source = puzFromRows(scatteredRows(side));
+    if (marks) {
+        for (int i = 0; i < side * side; i += 7)
+            source.circled << i;
+    }
+    const QString path = writeFixture(shown.dir, QStringLiteral("marked.puz"), writePuz(source));
+    Board &b = shown.board;
+    QVERIFY(b.load(DocLnk(path)));
+    b.setShowNumbers(marks);
+    shown.refit();
+    if (fill != QLatin1String("blank")) {
+        changeEntries(b, [](Grid &grid) {
+            for (qsizetype i = 0; i < grid.cells.size(); ++i) {
+                Cell &square = grid.cells[i];
+                // Every third square empty, every fifth wrong, every eleventh several
+                // letters, the rest right.
+                if (i % 11 == 0)
+                    square.setEntry(QStringLiteral("STAR"));
+                else
+                    square.setEntry(i % 3 == 0   ? QChar(u' ')
+                                    : i % 5 == 0 ? QChar(u'k')
+                                                 : square.solution);
+            }
+        });
+    }
+    if (fill == QLatin1String("hinted"))
+        b.hint();
+    QCOMPARE(BoardProbe::hintShown(b), fill == QLatin1String("hinted"));
+    boardWordList(b)->setCurrentIndex(word);
+    // A down word as the current word shows as a column of yellow squares.
+    if (word == 1)
+        QVERIFY(!b.grid().words.at(word).across);
+    QWidget *area = boardDrawArea(b);
+    if (region.isNull())
+        region = area->rect();
+    const QImage painted = area->grab(region).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = squareBySquare(b, region, marks && b.grid().numbered);
+    if (marks)
+        QVERIFY(b.grid().numbered);
+    QCOMPARE(painted.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (painted.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs")
+                                     .arg(x + region.x())
+                                     .arg(y + region.y())));
+        }
     }
 }
 

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <vector>
+
+class QPainter;
+struct Cell;
+
+namespace squarecolours {
+const QColor white(255, 255, 255);
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+const QColor black(0, 0, 0);
+const QColor circleGrey(128, 128, 128);
+// The cursor square: a blue fill inside a dark blue frame, told apart from the yellow
+// word, the white squares and the red hint letters whatever the desktop's colours.
+const QColor cursorFill(150, 200, 255);
+const QColor cursorFrame(0, 0, 160);
+} // namespace squarecolours
+
+// Where numbers and letters go in a square when printed numbers are shown: the number in
+// a band along the top, the letters below it, so neither ever covers the other.
+struct NumberedLayout
+{
+    QFont numberFont;
+    int numberTop = 0; // ink top of the digits, from the square's top
+    int letterTop = 0; // the letters' area, from the square's top
+    int letterBottom = 0;
+};
+
+NumberedLayout numberedLayout(int cellSize);
+
+// Paints open squares: fill, circle, number, letters and outline, as separate steps.
+struct SquarePainter
+{
+    QPainter &painter;
+    int cellSize;
+    bool hintShown;
+    bool numbersShown;
+    NumberedLayout layout;
+
+    // The whole square, as squares are painted one after the other.
+    void paint(const QRect &R, const Cell &square, const QColor &fill) const;
+    // What lies inside the square's lines, over its fill: circle, number and letters.
+    void paintContent(const QRect &R, const Cell &square) const;
+    void paintLetters(const QRect &R, const Cell &square) const;
+
+    // The contents of many squares, each as paintContent paints it, in three passes (circles,
+    // numbers, letters) that set the painter's pen and font once each instead of once per
+    // square: the three never cover each other within a square, and no square's content
+    // reaches into another's but for a printed number wider than its square, which is cut
+    // at `clip` (no clip: left whole).
+    struct Content
+    {
+        QRect square;
+        const Cell *cell;
+        QRect clip;
+    };
+    void paintContents(const std::vector<Content> &squares) const;
+};
