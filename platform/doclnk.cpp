@@ -1,12 +1,13 @@
 #include "platform/doclnk.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 DocLnk::DocLnk(const QString &path)
     : path(path), nativePath(path.startsWith(u':') ? QByteArray() : QFile::encodeName(path))
 {
-    const QString fileName = QFileInfo(path).fileName();
+    // The text after the last slash, as QFileInfo::fileName gives it, without its file system
+    // work: the document list makes thousands of links.
+    const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
     const qsizetype dot = fileName.lastIndexOf(u'.');
     displayName = dot > 0 ? fileName.left(dot) : fileName;
 }

@@ -1,25 +1,29 @@
 #include "platform/fileselector.h"
 
+#include "platform/documentwalk.h"
 #include "platform/openfiledialog.h"
-#include "platform/undecodablenames.h"
+#include "platform/widesttext.h"
 
+#include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// Bounds that keep the list quick on a documents folder full of unrelated files.
+// Keeps the walk short on a documents folder full of unrelated folders.
 constexpr int maxDepth = 4;
-constexpr int maxDocuments = 5000;
 
 QStringList extensionsFor(const QString &mimeType)
 {
@@ -28,41 +32,23 @@ QStringList extensionsFor(const QString &mimeType)
     return {};
 }
 
-// The files QDir cannot name, since their names are not valid UTF-8.
-void collectUndecodable(const QString &folder, const QStringList &filters, QList<DocLnk> &out)
-{
-    if (folder.startsWith(u':'))
-        return;
-    QStringList extensions;
-    for (const QString &filter : filters)
-        extensions << filter.mid(2); // "*.puz"
-    for (const QByteArray &path : undecodableFiles(QFile::encodeName(folder), extensions)) {
-        if (out.size() >= maxDocuments)
-            return;
-        out.append(DocLnk::fromNativePath(path));
-    }
-}
-
-void collect(const QString &folder, const QStringList &filters, int depth, QList<DocLnk> &out)
-{
-    QDir dir(folder);
-    const QFileInfoList files =
-        dir.entryInfoList(filters, QDir::Files | QDir::Readable, QDir::Name);
-    for (const QFileInfo &file : files) {
-        if (out.size() >= maxDocuments)
-            return;
-        out.append(DocLnk(file.filePath()));
-    }
-    collectUndecodable(folder, filters, out);
-    if (depth >= maxDepth)
-        return;
-    const QFileInfoList subfolders =
-        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &sub : subfolders)
-        collect(sub.filePath(), filters, depth + 1, out);
-}
-
 } // namespace
+
+// Every row takes the size of the widest one, so the list can lay out thousands of rows
+// without measuring each (uniform item sizes) and still shows the longest name whole, as
+// it does when it measures them all.
+class WidestRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int widest = -1;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QModelIndex sample = widest >= 0 ? index.siblingAtRow(widest) : QModelIndex();
+        return QStyledItemDelegate::sizeHint(option, sample.isValid() ? sample : index);
+    }
+};
 
 FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char *name,
                            bool newVisible, bool closeVisible)
@@ -90,10 +76,15 @@ FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char 
     setNewVisible(newVisible);
     setCloseVisible(closeVisible);
 
+    rows = new WidestRowDelegate(list);
+    list->setItemDelegate(rows);
+    list->setUniformItemSizes(true);
+
     // A click chooses at once, as a tap does; Return is handled in eventFilter, since
     // itemActivated would also fire for clicks in single-click styles.
     connect(list, &QListWidget::itemClicked, this, &FileSelector::choose);
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
     connect(newButton, &QPushButton::clicked, this, &FileSelector::newSelected);
     connect(closeButton, &QPushButton::clicked, this, &FileSelector::closeMe);
     // A file from anywhere, chosen as one from the list is.
@@ -121,30 +112,42 @@ void FileSelector::setCloseVisible(bool visible)
 
 void FileSelector::reread()
 {
-    QStringList filters;
-    for (const QString &ext : extensions)
-        filters << QStringLiteral("*.") + ext;
-
-    docs.clear();
-    collect(QStringLiteral(":/puzzles"), filters, maxDepth, docs);
+    QList<DocLnk> found = findDocuments(QStringLiteral(":/puzzles"), extensions, 0);
     for (const QString &folder : searchFolders()) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            collect(folder, filters, 0, docs);
+            found += findDocuments(folder, extensions, maxDepth);
     }
-    std::stable_sort(docs.begin(), docs.end(), [](const DocLnk &a, const DocLnk &b) {
-        return QString::localeAwareCompare(a.name(), b.name()) < 0;
-    });
+
+    // Sorted as QString::localeAwareCompare sorts, through sort keys made once per name.
+    const QCollator collator;
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(found.size());
+    for (const DocLnk &doc : std::as_const(found))
+        keys.emplace_back(collator.sortKey(doc.name()), keys.size());
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    docs.clear();
+    docs.reserve(found.size());
+    QStringList names;
+    names.reserve(found.size());
+    for (const auto &key : keys) {
+        docs.append(found.at(key.second));
+        names.append(docs.last().name());
+    }
 
     list->clear();
-    for (const DocLnk &doc : docs) {
-        auto *item = new QListWidgetItem(doc.name(), list);
-        const bool builtIn = doc.file().startsWith(u':');
-        // Tool tips guess rich text; a file name must never be read as markup.
-        item->setToolTip(builtIn ? tr("Built-in puzzle")
-                                 : QStringLiteral("<p>%1</p>").arg(doc.file().toHtmlEscaped()));
-    }
+    rows->widest = widestText(list->font(), int(names.size()), [&](int i) { return names.at(i); });
+    list->addItems(names);
     if (list->count() > 0)
         list->setCurrentRow(0);
+}
+
+QString FileSelector::toolTip(int row) const
+{
+    const QString &file = docs.at(row).file();
+    // Tool tips guess rich text; a file name must never be read as markup.
+    return file.startsWith(u':') ? tr("Built-in puzzle")
+                                 : QStringLiteral("<p>%1</p>").arg(file.toHtmlEscaped());
 }
 
 void FileSelector::showEvent(QShowEvent *event)
@@ -156,6 +159,17 @@ void FileSelector::showEvent(QShowEvent *event)
 
 bool FileSelector::eventFilter(QObject *watched, QEvent *event)
 {
+    // Tool tips are made when one is asked for, not for every document at each listing.
+    if (watched == list->viewport() && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = list->indexAt(help->pos());
+        if (index.isValid() && index.row() < docs.size())
+            QToolTip::showText(help->globalPos(), toolTip(index.row()), list->viewport(),
+                               list->visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (watched == list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list->currentItem()) {

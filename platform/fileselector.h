@@ -8,6 +8,7 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class WidestRowDelegate;
 
 // Lists the documents of one MIME type: the program's built-in puzzles and the user's
 // puzzle files in the documents folder. Read each time it is shown, not before.
@@ -41,10 +42,12 @@ protected:
 
 private:
     void choose(QListWidgetItem *item);
+    QString toolTip(int row) const;
 
     QStringList extensions;
     QList<DocLnk> docs;
     QListWidget *list;
+    WidestRowDelegate *rows = nullptr;
     QPushButton *newButton;
     QPushButton *closeButton;
 };

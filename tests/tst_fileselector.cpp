@@ -4,11 +4,36 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+// The tool tip the list shows for an item, asked for as a resting pointer asks for it.
+QString shownToolTip(QListWidget *list, QListWidgetItem *item)
+{
+    const QPoint at = list->visualItemRect(item).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QStringList userNames(const FileSelector &selector)
+{
+    QStringList names;
+    for (const DocLnk &doc : selector.documents()) {
+        if (!doc.file().startsWith(u':'))
+            names << doc.name();
+    }
+    return names;
+}
+
+} // namespace
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +48,9 @@ private slots:
     void closeButton();
     void fileNameIsNotMarkup();
     void undecodableNameListedAndOpens();
+    void sortedAsLocaleAwareCompare();
+    void everyDocumentListed();
+    void longestNameShownWhole();
 
 private:
     QTemporaryDir documents;
@@ -31,6 +59,9 @@ private:
 void TestFileSelector::init()
 {
     isolateSettings();
+    // Each case lists only the files it writes.
+    QDir(documents.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(documents.path()));
     // The documents folder comes from the user's folder settings.
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
@@ -114,7 +145,7 @@ void TestFileSelector::fileNameIsNotMarkup()
     QCOMPARE(items.size(), 1);
     // Rendered as rich text, the tip must show the path's characters as they are.
     QTextDocument tip;
-    tip.setHtml(items.first()->toolTip());
+    tip.setHtml(shownToolTip(list, items.first()));
     QCOMPARE(tip.toPlainText(), path);
 }
 
@@ -144,6 +175,58 @@ void TestFileSelector::undecodableNameListedAndOpens()
     QVERIFY(board.load(found.first()));
     QCOMPARE(board.grid().width, 2);
     ::unlink(path.constData());
+}
+
+void TestFileSelector::sortedAsLocaleAwareCompare()
+{
+    QStringList names{"zebra",  "Apple",  "apple", "Äpfel", "_under",
+                      "10 ten", "9 nine", "Émile", "emu",   "b"};
+    QDir root(documents.path());
+    QVERIFY(root.mkpath(QStringLiteral("sub")));
+    for (int i = 0; i < names.size(); ++i)
+        writeFixture(documents,
+                     (i % 2 ? QStringLiteral("sub/") : QString()) + names.at(i) +
+                         QStringLiteral(".puz"),
+                     "x");
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.show();
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    QCOMPARE(userNames(selector), names);
+}
+
+void TestFileSelector::everyDocumentListed()
+{
+    // More than any cap a quick list might be tempted to set.
+    const int count = 6000;
+    QDir root(documents.path());
+    for (int i = 0; i < count; ++i) {
+        const QString folder = QStringLiteral("f%1").arg(i / 500);
+        if (i % 500 == 0)
+            QVERIFY(root.mkpath(folder));
+        writeFixture(documents, QStringLiteral("%1/p%2.puz").arg(folder).arg(i), "x");
+    }
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.show();
+    QCOMPARE(userNames(selector).size(), count);
+    QCOMPARE(selector.findChild<QListWidget *>()->count(), selector.documents().size());
+}
+
+void TestFileSelector::longestNameShownWhole()
+{
+    const QString longName = QStringLiteral("a puzzle whose name is far wider than the list");
+    writeFixture(documents, longName + QStringLiteral(".puz"), "x");
+    writeFixture(documents, QStringLiteral("zz.puz"), "x"); // the last row, a short one
+    FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
+    selector.resize(150, 300);
+    selector.show();
+    auto *list = selector.findChild<QListWidget *>();
+    const QList<QListWidgetItem *> items = list->findItems(longName, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QVERIFY(list->visualItemRect(items.first()).width() >
+            list->fontMetrics().horizontalAdvance(longName));
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestFileSelector)
