@@ -2,6 +2,8 @@
 
 #include "board/boarddrawarea.h"
 #include "board/gridaccessible.h"
+#include "board/wordlistbox.h"
+#include "board/wordlistmodel.h"
 #include "platform/savefailure.h"
 
 #include <QComboBox>
@@ -35,7 +37,8 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    wordList = new QComboBox(this);
+    wordModel = new WordListModel(grid(), this);
+    wordList = new WordListBox(wordModel, this);
     wordList->setObjectName(QStringLiteral("word_list"));
     wordList->setEditable(false);
     // Long clues must not widen the window; the popup shows them whole.
@@ -88,10 +91,10 @@ Board::~Board()
 
 void Board::clearData()
 {
-    if (wordList)
-        wordList->clear();
     clearGrid();
     dropUndo();
+    if (wordModel)
+        wordModel->wordsChanged();
 }
 
 int Board::currentWord() const

@@ -12,6 +12,7 @@
 #include <memory>
 
 class BoardDrawArea;
+class WordListModel;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -124,7 +125,6 @@ private:
     // Shows or hides the help line; the grid is fitted anew, and scrolled unless `scroll` is
     // false because the caller scrolls next.
     void updateEntryHelp(bool scroll = true);
-    void relabelWords();
     // For a locked puzzle: says so and asks for the key; true once the solution is unlocked.
     bool unlockOffered();
     void afterEntry(bool entered);
@@ -134,6 +134,7 @@ private:
     BoardDrawArea *drawArea = nullptr;
     QScrollArea *scrollView = nullptr;
     QComboBox *wordList = nullptr;
+    WordListModel *wordModel = nullptr;
     QLabel *entryHelp = nullptr;
     std::unique_ptr<DocLnk> doc;
     QTimer *timer = nullptr;

@@ -4,7 +4,8 @@
 #include "platform/puzzledocument.h"
 #include "puzzle/wordlabel.h"
 
-#include <QComboBox>
+#include "board/wordlistmodel.h"
+
 #include <QMessageBox>
 #include <QTimer>
 
@@ -17,11 +18,7 @@ bool Board::load(const DocLnk &link)
     const bool result = reader && loadWith(link, reader);
     if (result) {
         doc = std::make_unique<DocLnk>(link);
-        QStringList items;
-        items.reserve(numWords);
-        for (int i = 0; i < numWords; ++i)
-            items.append(wordListText(grid(), i, showNumbers));
-        wordList->addItems(items);
+        wordModel->wordsChanged();
         notesPending = !readConfig() && !notes.isEmpty();
         // The word list told the first word before the saved letters were back.
         announceEntries(drawArea);
@@ -69,14 +66,8 @@ void Board::setShowNumbers(bool on)
     if (on == showNumbers)
         return;
     showNumbers = on;
-    relabelWords();
+    wordModel->setNumbersShown(on);
     repaintGrid();
-}
-
-void Board::relabelWords()
-{
-    for (int i = 0; i < numWords && i < wordList->count(); ++i)
-        wordList->setItemText(i, wordListText(grid(), i, showNumbers));
 }
 
 void Board::showPendingNotes()
