@@ -39,6 +39,9 @@ def environment(config, documents=None):
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
     env["XDG_CONFIG_HOME"] = str(config)
+    # A runtime folder of its own: a program that keeps one window per user would otherwise
+    # hand its file to another running instance.
+    env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(dir=config)
     env.pop("LD_PRELOAD", None)
     if documents is not None:
         (config / "user-dirs.dirs").write_text(f'XDG_DOCUMENTS_DIR="{documents}"\n')
@@ -213,16 +216,25 @@ def main():
     # Opening the word list.
     report.section("opening the word list until painted, ms (kvadrel-bench popup, median)")
     popup = {}
+    first = {}
+
+    def open_list(b, path):
+        out = subprocess.run([b.bench, "popup", path, "5"], env=env, capture_output=True,
+                             text=True).stdout
+        return (float(re.search(r"popup-first ms ([0-9.]+)", out).group(1)),
+                float(re.search(r"popup ms ([0-9.]+)", out).group(1)))
+
     for size, path in grids.items():
-        results = interleaved({b.name: b for b in builds}, 3, lambda b: float(re.search(
-            r"popup ms ([0-9.]+)", subprocess.run([b.bench, "popup", path, "5"], env=env,
-                                                  capture_output=True, text=True).stdout).group(1)))
+        results = interleaved({b.name: b for b in builds}, 3, lambda b: open_list(b, path))
         for name, values in results.items():
-            popup[(name, size)] = median(values)
-        compare(f"{size} word list", {b.name: popup[(b.name, size)] for b in builds})
+            first[(name, size)] = median([v[0] for v in values])
+            popup[(name, size)] = median([v[1] for v in values])
+        compare(f"{size} word list, first opening", {b.name: first[(b.name, size)] for b in builds})
+        compare(f"{size} word list, later openings", {b.name: popup[(b.name, size)] for b in builds})
     for b in builds:
         value = ratio(popup[(b.name, "255x255")], popup[(b.name, "21x21")])
-        report.line(f"{b.name}: 255x255 list / 21x21 list = {value:.2f}")
+        report.line(f"{b.name}: 255x255 list / 21x21 list = {value:.2f} (first openings "
+                    f"{ratio(first[(b.name, '255x255')], first[(b.name, '21x21')]):.2f})")
         if b is after:
             report.target("word list 255x255 / 21x21", f"{value:.2f}", "<= 1.5", value <= 1.5,
                           f"before {ratio(popup[('before', '255x255')], popup[('before', '21x21')]):.2f}"

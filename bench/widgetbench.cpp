@@ -138,7 +138,7 @@ int benchPopup(const QString &path, int repeat)
     if (!open.ok())
         return 1;
     QWidget *viewport = open.words->view()->viewport();
-    measure("popup", repeat, [&] {
+    const auto openAndClose = [&] {
         PaintCounter paints(viewport);
         open.words->showPopup();
         QElapsedTimer patience;
@@ -147,7 +147,9 @@ int benchPopup(const QString &path, int repeat)
             QCoreApplication::processEvents();
         open.words->hidePopup();
         OpenWindow::settle();
-    });
+    };
+    measure("popup-first", 1, openAndClose);
+    measure("popup", repeat, openAndClose);
     return 0;
 }
 
