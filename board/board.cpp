@@ -162,10 +162,8 @@ void Board::hideEvent(QHideEvent *event)
 void Board::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (shown) {
-        calcSize();
-        makeWordVisible(currentWord());
-    }
+    if (shown)
+        fitAndShowCurrentWord();
 }
 
 void Board::setInputMethod(int v)

@@ -115,6 +115,10 @@ private:
     void noteChange();
     void saveInBackground();
     void setSaveWarning(const QString &text); // empty: none
+    // calcSize and makeWordVisible without their repaints, and both with one paint.
+    void fitToView();
+    void scrollToWord(int word);
+    void fitAndShowCurrentWord();
     void autoRepeatStep();
     // After the player changed entries: the help line goes, undo ends, the change is told.
     void entryChanged();

@@ -33,6 +33,12 @@ QSize barExtents(const QScrollArea *view)
 
 void Board::calcSize()
 {
+    fitToView();
+    repaintGrid();
+}
+
+void Board::fitToView()
+{
     const GridFit fit = fitGrid(Grid::width, Grid::height, scrollView->contentsRect().size(),
                                 barExtents(scrollView));
     cellSize = fit.cellSize;
@@ -42,10 +48,23 @@ void Board::calcSize()
     // Scroll bars show and hide through a queued call inside the scroll area; run it now, so
     // that the visible size and the scroll range are right for the word brought into view next.
     QCoreApplication::sendPostedEvents(scrollView, QEvent::MetaCall);
-    repaintGrid();
 }
 
 void Board::makeWordVisible(int word)
+{
+    scrollToWord(word);
+    repaintGrid();
+}
+
+void Board::fitAndShowCurrentWord()
+{
+    fitToView();
+    scrollToWord(currentWord());
+    // The window is painted anew after a resize anyway: one paint, together with it.
+    drawArea->update();
+}
+
+void Board::scrollToWord(int word)
 {
     if (word >= 0 && word < numWords) {
         QScrollBar *hbar = scrollView->horizontalScrollBar();
@@ -58,7 +77,6 @@ void Board::makeWordVisible(int word)
         if (shift.y() != 0)
             vbar->setValue(visible.y() + shift.y());
     }
-    repaintGrid();
 }
 
 void Board::activated(int index)
