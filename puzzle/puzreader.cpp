@@ -1,7 +1,6 @@
 #include "puzzle/readers.h"
 
 #include "puzzle/grid.h"
-#include "puzzle/numbering.h"
 #include "puzzle/puzsections.h"
 #include "puzzle/puztext.h"
 
@@ -71,33 +70,51 @@ QChar playerLetter(char byte)
     return QChar::fromLatin1(byte);
 }
 
+// The words, their answers, the squares' word indexes and the printed numbers. A square
+// starts a run when it is open, the square before it is not and the one after it is; the
+// first clueCount runs in reading order are the words, across before down where both
+// start, and every run start is numbered.
 void findWords(Grid &grid, int clueCount)
 {
-    auto open = [&grid](int x, int y) { return grid.cell(x, y).solution != u' '; };
+    const int width = grid.width;
+    const int height = grid.height;
+    Cell *cells = grid.cells.data();
+    auto open = [cells, width](int x, int y) { return cells[y * width + x].solution != u' '; };
     grid.words.reserve(qMin(clueCount, int(grid.cells.size()) * 2));
-    for (int y = 0; y < grid.height && grid.words.size() < clueCount; ++y) {
-        for (int x = 0; x < grid.width && grid.words.size() < clueCount; ++x) {
+    int number = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             if (!open(x, y))
                 continue;
-            if ((x == 0 || !open(x - 1, y)) && x + 1 < grid.width && open(x + 1, y))
-                grid.words.append(Word{x, y, true, QString(), QString()});
-            if (grid.words.size() < clueCount && (y == 0 || !open(x, y - 1)) &&
-                y + 1 < grid.height && open(x, y + 1))
-                grid.words.append(Word{x, y, false, QString(), QString()});
+            const bool across = (x == 0 || !open(x - 1, y)) && x + 1 < width && open(x + 1, y);
+            const bool down = (y == 0 || !open(x, y - 1)) && y + 1 < height && open(x, y + 1);
+            if (!across && !down)
+                continue;
+            cells[y * width + x].number = ++number;
+            if (across && grid.words.size() < clueCount)
+                grid.words.append(Word{x, y, true, QString(), QString(), number});
+            if (down && grid.words.size() < clueCount)
+                grid.words.append(Word{x, y, false, QString(), QString(), number});
         }
     }
     // Fewer word starts than the header promises: the words found are the puzzle.
     grid.numWords = int(grid.words.size());
+    grid.numbered = true;
 
     for (int index = 0; index < grid.numWords; ++index) {
         Word &word = grid.words[index];
-        int x = word.x;
-        int y = word.y;
-        while (grid.contains(x, y) && open(x, y)) {
-            Cell &square = grid.cell(x, y);
-            word.answer += square.solution;
-            (word.across ? square.acrossIndex : square.downIndex) = index;
-            (word.across ? x : y)++;
+        const int step = word.across ? 1 : width;
+        const int end = word.across ? word.y * width + width : int(grid.cells.size());
+        const int first = word.y * width + word.x;
+        int last = first;
+        while (last + step < end && cells[last + step].solution != u' ')
+            last += step;
+        // One allocation per answer, of its final length.
+        word.answer = QString((last - first) / step + 1, Qt::Uninitialized);
+        QChar *letter = word.answer.data();
+        for (int i = first; i <= last; i += step) {
+            *letter++ = cells[i].solution;
+            (word.across ? cells[i].acrossIndex : cells[i].downIndex) = index;
         }
     }
 }
@@ -187,14 +204,14 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
     grid.cells.resize(squares);
     const char *solution = puz.data() + headerSize;
     const char *player = solution + squares;
+    Cell *cells = grid.cells.data();
     for (qsizetype i = 0; i < squares; ++i) {
-        Cell &square = grid.cells[i];
+        Cell &square = cells[i];
         square.solution = isBlock(solution[i]) ? QChar(u' ') : QChar::fromLatin1(solution[i]);
         if (square.solution != u' ')
             square.entry = playerLetter(player[i]);
     }
     findWords(grid, clueCount);
-    numberSquares(grid);
 
     const qsizetype textsStart = headerSize + 2 * squares;
     StringReader strings(puz, textsStart);

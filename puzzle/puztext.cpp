@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -21,9 +22,36 @@ bool isUtf8(QByteArrayView bytes)
     return !decoder.hasError();
 }
 
-bool hasHighByte(QByteArrayView bytes)
+bool isWindows1252Only(char ch)
 {
-    return std::any_of(bytes.begin(), bytes.end(), [](char ch) { return quint8(ch) > 127; });
+    return quint8(ch) >= 0x80 && quint8(ch) < 0xA0;
+}
+
+// The first byte above 127, eight bytes at a time: texts are mostly ASCII.
+qsizetype firstHighByte(QByteArrayView bytes, qsizetype from = 0)
+{
+    const char *data = bytes.data();
+    qsizetype i = from;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, data + i, 8);
+        if (chunk & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < bytes.size(); ++i) {
+        if (quint8(data[i]) > 127)
+            return i;
+    }
+    return -1;
+}
+
+bool hasWindows1252Only(QByteArrayView bytes)
+{
+    for (qsizetype i = firstHighByte(bytes); i >= 0; i = firstHighByte(bytes, i + 1)) {
+        if (isWindows1252Only(bytes.at(i)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -36,17 +64,19 @@ PuzEncoding puzEncoding(QByteArrayView version, QByteArrayView texts)
     const int major = (dot < 0 ? version : version.first(dot)).toInt(&ok);
     if (ok && major >= 2)
         return PuzEncoding::Utf8;
-    return hasHighByte(texts) && isUtf8(texts) ? PuzEncoding::Utf8 : PuzEncoding::Windows1252;
+    if (firstHighByte(texts) < 0)
+        return PuzEncoding::Latin1;
+    if (isUtf8(texts))
+        return PuzEncoding::Utf8;
+    return hasWindows1252Only(texts) ? PuzEncoding::Windows1252 : PuzEncoding::Latin1;
 }
 
 QString decodePuzText(QByteArrayView bytes, PuzEncoding encoding)
 {
     if (encoding == PuzEncoding::Utf8)
         return QString::fromUtf8(bytes);
-    const bool windowsOnly = std::any_of(bytes.begin(), bytes.end(), [](char ch) {
-        return quint8(ch) >= 0x80 && quint8(ch) < 0xA0;
-    });
-    if (!windowsOnly)
+    if (encoding == PuzEncoding::Latin1 ||
+        std::none_of(bytes.begin(), bytes.end(), isWindows1252Only))
         return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
