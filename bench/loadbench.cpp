@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -162,7 +163,12 @@ int read(const QStringList &files, int repeat)
         }
         const QByteArray bytes = file.readAll();
         const QByteArray name = "read:" + QFileInfo(path).fileName().toUtf8();
-        measure(name.constData(), repeat, [&] { readPuzzle(bytes, reader, grid); });
+        readPuzzle(bytes, reader, grid); // the first read of a run also loads code
+        // Each read fills an empty grid, and the grids go after the measurement: freeing a
+        // grid is not reading one.
+        std::vector<Grid> grids(repeat);
+        int next = 0;
+        measure(name.constData(), repeat, [&] { readPuzzle(bytes, reader, grids[next++]); });
     }
     return failures ? 1 : 0;
 }
