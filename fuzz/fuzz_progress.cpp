@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A progress string, as read from the settings file, applied to a loaded grid.
 // Input: one byte each for the width and height, one byte per square for the solution
 // grid ('.' blocked), then the progress string in UTF-8, as the settings file holds it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .puz reader on arbitrary bytes.
 #include "fuzz/gridcheck.h"
 

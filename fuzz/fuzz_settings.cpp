@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: the preferences read through Config as the main window reads them,
 // and the saved progress restored and saved by a Board that has a puzzle loaded, as at
 // every opening and saving moment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/savedgames.h"
 
 QList<SavedGame> storeAfterSave(const QList<SavedGame> &previous, const SavedGame &current)

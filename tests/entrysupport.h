@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared by the letter entry tests: a shown board with a small puzzle, real mouse events on

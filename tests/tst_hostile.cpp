@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are too large, are not files, or once broke the program (the fuzzers'
 // findings, kept as fixtures in tests/data/hostile/).
 #include "board/board.h"

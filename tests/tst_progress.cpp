@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board.h"
 #include "support/boardfixture.h"
 #include "support/fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kvadrel-inspect [--key NNNN] FILE: prints the puzzle as the Board reads it, as JSON;
 // with a key, unlocked with it.
 #include "platform/doclnk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kvadrel-mkpuz SOURCE.txt OUT.puz: builds a .puz file from a text source.
 //
 // The source, UTF-8 text whose every character must exist in Latin-1:
