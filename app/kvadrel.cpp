@@ -157,6 +157,8 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
 Kvadrel::~Kvadrel()
 {
     doc.reset();
+    if (savedAtClose)
+        return;
     const QString failure = savePreferences();
     if (!failure.isEmpty())
         reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::StandardError);
@@ -177,8 +179,10 @@ void Kvadrel::closeEvent(QCloseEvent *event)
             if (!failure.isEmpty())
                 failures << failure;
         }
-        if (failures.isEmpty())
+        if (failures.isEmpty()) {
+            savedAtClose = true;
             break;
+        }
         const AfterFailedSave choice = askAfterFailedSave(failures.join(QStringLiteral("\n\n")));
         // A stop by signal while the question was open closed it: end as asked.
         if (endingOnRequest || choice == AfterFailedSave::CloseAnyway)

@@ -71,7 +71,8 @@ private:
     Board *board = nullptr;
     bool loadFailed = false;
     bool endingOnRequest = false;
-    QSet<QString> chosen; // the keys of the preferences chosen in this window
+    bool savedAtClose = false; // the close saved everything: the destructor need not again
+    QSet<QString> chosen;      // the keys of the preferences chosen in this window
     int inputMethod = 2;
     int longClickTimeout = 250;
     int hintTimeout = 1000;

@@ -84,9 +84,12 @@ Board::~Board()
     // The children go after this destructor: the focus leaving them reaches no Board.
     drawArea->setBoard(nullptr);
     wordList->disconnect(this);
-    const QString failure = saveProgress();
-    if (!failure.isEmpty())
-        reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::StandardError);
+    // The window's close saved it already unless something changed since.
+    if (!stateStored || getState() != savedState) {
+        const QString failure = saveProgress();
+        if (!failure.isEmpty())
+            reportFailedSave(this, tr("Kvadrel"), failure, SaveReport::StandardError);
+    }
     unsaved.clear();
 }
 

@@ -147,6 +147,7 @@ private:
     QTimer *saveTimer = nullptr;
     QLabel *saveWarning = nullptr; // says that the last of those saves failed
     QString savedState;            // the progress as last saved or restored
+    bool stateStored = false;      // savedState is in the file: this Board wrote it
     UnsavedProgress unsaved;
 
     bool shown = false;

@@ -35,6 +35,7 @@ bool Board::readConfig()
         }
     }
     savedState = getState();
+    stateStored = false;
     return restored;
 }
 
@@ -58,6 +59,7 @@ QString Board::saveProgress()
             .arg(doc->name(), Config::filePath(settingsFileName));
     }
     savedState = current.state;
+    stateStored = true;
     unsaved.clear();
     saveTimer->stop();
     return {};
