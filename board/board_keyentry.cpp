@@ -40,7 +40,7 @@ void Board::requestKeyEntry(QKeyEvent *e)
         text = withoutTrailingSpace(groups ? wordEntry(cur) : getText(cur));
     }
 
-    const int length = int(words.at(cur).answer.size());
+    const int length = words.at(cur).length;
     InputDialog dialog(this, tr("Kvadrel"),
                        tr("Enter the solution for\n%1").arg(wordList->currentText()), text,
                        groups ? length * (maxSquareLetters + 2) : length);

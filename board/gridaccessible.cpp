@@ -123,7 +123,7 @@ private:
             .arg(word.number)
             .arg(word.across ? QCoreApplication::translate("Board", "across")
                              : QCoreApplication::translate("Board", "down"),
-                 word.clue);
+                 board.grid().clue(current));
     }
     static QString wordLetters(const Board &board)
     {

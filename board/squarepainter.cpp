@@ -98,7 +98,7 @@ void SquarePainter::paintLetters(const QRect &R, const Cell &square) const
 {
     const bool hinted = hintShown && !square.isRight();
     // An empty square shows no letter: no text to lay out.
-    if (!hinted && square.entry == u' ' && square.entryRebus.isEmpty())
+    if (!hinted && square.entry == u' ' && square.entryRebus().isEmpty())
         return;
     const QString text = hinted ? square.solutionText() : square.entryText();
     painter.setPen(hinted ? red : black);
@@ -164,7 +164,7 @@ void SquarePainter::paintContents(const std::vector<Content> &squares) const
         const Cell &square = *content.cell;
         const QRect &R = content.square;
         const bool hinted = hintShown && !square.isRight();
-        if (!hinted && square.entry == u' ' && square.entryRebus.isEmpty())
+        if (!hinted && square.entry == u' ' && square.entryRebus().isEmpty())
             continue;
         const QString text = hinted ? square.solutionText() : square.entryText();
         if (hinted != red) {

@@ -62,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QChar ch = state.at(i);
         const Cell &c = grid.cells.at(i);
         // A rebus field after the index may replace the square's character.
-        if (c.entryRebus.isEmpty())
+        if (c.entryRebus().isEmpty())
             FUZZ_CHECK(c.entry == (ch == u'.' ? QChar(u' ') : ch));
         else
-            FUZZ_CHECK(c.entryRebus.size() > 1 && c.entry == c.entryRebus.at(0));
+            FUZZ_CHECK(c.entryRebus().size() > 1 && c.entry == c.entryRebus().at(0));
         FUZZ_CHECK(c.solution == before.at(i).solution);
     }
     const QString rest = state.mid(squares + 1);

@@ -32,9 +32,9 @@ void checkSquares(const Grid &grid, GridSource source)
     for (const Cell &c : grid.cells) {
         // The file's own fill lands on open squares only.
         if (c.solution == u' ')
-            FUZZ_CHECK(c.entry == u' ' && c.entryRebus.isEmpty());
-        FUZZ_CHECK(c.entryRebus.isEmpty() || c.entryRebus.at(0) == c.entry);
-        FUZZ_CHECK(c.number >= 0);
+            FUZZ_CHECK(c.entry == u' ' && c.entryRebus().isEmpty());
+        FUZZ_CHECK(c.entryRebus().isEmpty() || c.entryRebus().at(0) == c.entry);
+        FUZZ_CHECK(c.number == 0 || c.solution != u' ');
         FUZZ_CHECK(c.acrossIndex >= -1 && c.acrossIndex < grid.numWords);
         FUZZ_CHECK(c.downIndex >= -1 && c.downIndex < grid.numWords);
         if (c.acrossIndex >= 0)
@@ -51,14 +51,21 @@ void checkWord(Grid &grid, int index, GridSource source)
 {
     const Word &word = grid.words.at(index);
     FUZZ_CHECK(grid.contains(word.x, word.y));
-    FUZZ_CHECK(!word.answer.isEmpty() || source == GridSource::Puz);
+    FUZZ_CHECK(word.length >= 1);
+    const int lastX = word.across ? word.x + word.length - 1 : word.x;
+    const int lastY = word.across ? word.y : word.y + word.length - 1;
+    FUZZ_CHECK(grid.contains(lastX, lastY));
+    FUZZ_CHECK(word.clueStart >= 0 && word.clueSize >= 0 &&
+               qsizetype(word.clueStart) + word.clueSize <= grid.clueBytes.size());
+    FUZZ_CHECK(grid.clue(index).size() <= word.clueSize);
+    const QString answer = grid.answer(index);
 
-    grid.setText(index, word.answer);
+    grid.setText(index, answer);
     const QString text = grid.getText(index);
     if (source == GridSource::Puz)
-        FUZZ_CHECK(text == word.answer);
+        FUZZ_CHECK(text == answer);
     else
-        FUZZ_CHECK(word.answer.startsWith(text));
+        FUZZ_CHECK(answer.startsWith(text));
     for (int k = 0; k < text.size(); ++k) {
         const int x = word.across ? word.x + k : word.x;
         const int y = word.across ? word.y : word.y + k;
@@ -67,7 +74,7 @@ void checkWord(Grid &grid, int index, GridSource source)
             FUZZ_CHECK(grid.cell(x, y).solution == text.at(k));
     }
     // A longer text must not run past the word.
-    grid.setText(index, word.answer + QStringLiteral("XYZ"));
+    grid.setText(index, answer + QStringLiteral("XYZ"));
     FUZZ_CHECK(grid.getText(index) == text);
 }
 

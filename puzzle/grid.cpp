@@ -36,6 +36,49 @@ const QLatin1String keyField("key=");
 
 } // namespace
 
+const QString &Cell::solutionRebus() const
+{
+    static const QString none;
+    return rebus ? rebus.constData()->solution : none;
+}
+
+void Cell::setSolutionRebus(const QString &text)
+{
+    if (!rebus && text.isEmpty())
+        return;
+    if (!rebus)
+        rebus = new CellRebus;
+    rebus->solution = text;
+    dropEmptyRebus();
+}
+
+const QString &Cell::entryRebus() const
+{
+    static const QString none;
+    return rebus ? rebus.constData()->entry : none;
+}
+
+QString Cell::solutionText() const
+{
+    const QString &text = solutionRebus();
+    return text.isEmpty() ? QString(solution) : text;
+}
+
+QString Cell::entryText() const
+{
+    const QString &text = entryRebus();
+    return text.isEmpty() ? QString(entry) : text;
+}
+
+void Cell::setEntry(QChar letter)
+{
+    entry = letter;
+    if (!entryRebus().isEmpty()) {
+        rebus->entry.clear();
+        dropEmptyRebus();
+    }
+}
+
 void Cell::setEntry(const QString &text)
 {
     if (text.size() <= 1) {
@@ -43,14 +86,22 @@ void Cell::setEntry(const QString &text)
         return;
     }
     entry = text.at(0);
-    entryRebus = text;
+    if (!rebus)
+        rebus = new CellRebus;
+    rebus->entry = text;
 }
 
 bool Cell::isRight() const
 {
-    if (entryRebus.isEmpty())
+    if (entryRebus().isEmpty())
         return entry == solution;
-    return entryRebus == solutionRebus;
+    return entryRebus() == solutionRebus();
+}
+
+void Cell::dropEmptyRebus()
+{
+    if (rebus && rebus.constData()->solution.isEmpty() && rebus.constData()->entry.isEmpty())
+        rebus.reset();
 }
 
 void Grid::clearGrid()
@@ -74,6 +125,45 @@ template <typename Visit> void Grid::forEachSquare(int word, Visit visit) const
         else
             ++y;
     }
+}
+
+QString Grid::answer(int word) const
+{
+    const Word &w = words.at(word);
+    const int step = w.across ? 1 : width;
+    QString text(w.length, Qt::Uninitialized);
+    const Cell *square = cells.constData() + w.y * width + w.x;
+    for (QChar &letter : text) {
+        letter = square->solution;
+        square += step;
+    }
+    return text;
+}
+
+QString Grid::clue(int word) const
+{
+    const Word &w = words.at(word);
+    return decodePuzText(QByteArrayView(clueBytes).sliced(w.clueStart, w.clueSize), clueEncoding);
+}
+
+void Grid::setClue(int word, const QString &text)
+{
+    // A clue from outside any file is UTF-8; the texts held so far move over to it first.
+    if (clueEncoding != PuzEncoding::Utf8) {
+        QByteArray texts;
+        for (int i = 0; i < words.size(); ++i) {
+            const QByteArray bytes = clue(i).toUtf8();
+            words[i].clueStart = qint32(texts.size());
+            words[i].clueSize = qint32(bytes.size());
+            texts += bytes;
+        }
+        clueBytes = texts;
+        clueEncoding = PuzEncoding::Utf8;
+    }
+    const QByteArray bytes = text.toUtf8();
+    words[word].clueStart = qint32(clueBytes.size());
+    words[word].clueSize = qint32(bytes.size());
+    clueBytes += bytes;
 }
 
 QString Grid::getText(int word) const
@@ -102,7 +192,7 @@ QString Grid::wordEntry(int word) const
     QString text;
     forEachSquare(word, [&](int i) {
         const Cell &c = cells.at(i);
-        text += c.entryRebus.isEmpty() ? QString(c.entry) : u'[' + c.entryRebus + u']';
+        text += c.entryRebus().isEmpty() ? QString(c.entry) : u'[' + c.entryRebus() + u']';
         return true;
     });
     return text;
@@ -146,7 +236,7 @@ bool Grid::solvedPuzzle() const
 bool Grid::hasRebus() const
 {
     return std::any_of(cells.cbegin(), cells.cend(),
-                       [](const Cell &c) { return !c.solutionRebus.isEmpty(); });
+                       [](const Cell &c) { return !c.solutionRebus().isEmpty(); });
 }
 
 QString Grid::progressString(int currentWord) const
@@ -158,9 +248,9 @@ QString Grid::progressString(int currentWord) const
     state += u',';
     state += QString::number(currentWord);
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (!cells.at(i).entryRebus.isEmpty()) {
+        if (!cells.at(i).entryRebus().isEmpty()) {
             state += u';' + rebusField + QString::number(i) + u'=' +
-                     QString::fromLatin1(QUrl::toPercentEncoding(cells.at(i).entryRebus));
+                     QString::fromLatin1(QUrl::toPercentEncoding(cells.at(i).entryRebus()));
         }
     }
     if (unlockKey >= 0)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "puzzle/puztext.h"
+
+#include <QByteArray>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 
 #include <optional>
@@ -9,47 +13,59 @@
 // The most letters a player may type into one square.
 constexpr int maxSquareLetters = 12;
 
-// One square of the grid.
+// The texts of a rebus square, kept apart from the square: few squares have any.
+struct CellRebus : QSharedData
+{
+    QString solution;
+    QString entry;
+};
+
+// One square of the grid. Small, as a 255 x 255 grid holds 65,025 of them.
 struct Cell
 {
     qint32 acrossIndex = -1; // index of the across word through the square, -1 for none
     qint32 downIndex = -1;   // index of the down word through the square, -1 for none
     QChar solution = u' ';   // ' ' marks a blocked square
     QChar entry = u' ';      // ' ' while the square is empty; the first letter of a rebus entry
-    QString solutionRebus;   // the whole solution of a rebus square; empty for any other
-    QString entryRebus;      // the whole entry when it holds more than one letter, else empty
-    qint32 number = 0;       // the printed clue number of a square where a word starts, else 0
+    quint16 number = 0;      // the printed clue number of a square where a word starts, else 0
     bool circled = false;
 
+    // The whole solution of a rebus square; empty for any other.
+    const QString &solutionRebus() const;
+    void setSolutionRebus(const QString &text);
+    // The whole entry when it holds more than one letter, else empty.
+    const QString &entryRebus() const;
+
     // The square's texts: a rebus text whole, otherwise the one letter (' ' when empty).
-    QString solutionText() const
-    {
-        return solutionRebus.isEmpty() ? QString(solution) : solutionRebus;
-    }
-    QString entryText() const { return entryRebus.isEmpty() ? QString(entry) : entryRebus; }
+    QString solutionText() const;
+    QString entryText() const;
     // Every entry goes through these, so that entry and entryRebus never disagree.
-    void setEntry(QChar letter)
-    {
-        entry = letter;
-        entryRebus.clear();
-    }
+    void setEntry(QChar letter);
     // "" empties the square; more than one letter makes a rebus entry.
     void setEntry(const QString &text);
     // The entry counts: its letter equals the solution letter (for a rebus square that is the
     // rebus text's first letter, for players who can type one letter only), or the whole entry
     // equals the rebus text.
     bool isRight() const;
+
+private:
+    // Null for a square without rebus texts.
+    QSharedDataPointer<CellRebus> rebus;
+    void dropEmptyRebus();
 };
 
-// One straight run of squares with its answer and clue.
+// One straight run of squares. Its answer is in the squares' solutions (Grid::answer) and
+// its clue in the grid's clue texts (Grid::clue).
 struct Word
 {
-    qint32 x = 0;
-    qint32 y = 0;
+    qint16 x = 0;
+    qint16 y = 0;
     bool across = true; // false: the word runs downwards
-    QString answer;
-    QString clue;
-    qint32 number = 0; // the printed clue number; for a puzzle without them, index + 1
+    qint16 length = 0;  // the squares of its answer
+    qint32 number = 0;  // the printed clue number; for a puzzle without them, index + 1
+    // Where its clue lies in Grid::clueBytes.
+    qint32 clueStart = 0;
+    qint32 clueSize = 0;
 };
 
 // The puzzle data: squares, words and description. Plain data so that readers,
@@ -61,6 +77,9 @@ struct Grid
     int numWords = 0;
     QList<Cell> cells; // row-major: the square (x, y) is cells[y * width + x]
     QList<Word> words;
+    // Every clue's text, as the file stores it, in clueEncoding: one allocation for all.
+    QByteArray clueBytes;
+    PuzEncoding clueEncoding = PuzEncoding::Utf8;
     QString info;
     QString notes;            // the puzzle's notepad; empty when it has none
     bool numbered = false;    // the words carry printed clue numbers (.puz)
@@ -76,6 +95,12 @@ struct Grid
 
     // Back to the empty 0 x 0 model.
     void clearGrid();
+
+    // The word's answer: the solution letters of its squares.
+    QString answer(int word) const;
+    QString clue(int word) const;
+    // Gives the word a new clue (for grids not read from a file).
+    void setClue(int word, const QString &text);
 
     QString getText(int word) const;
     void setText(int word, const QString &text);

@@ -63,7 +63,7 @@ GridFit fitGrid(int columns, int rows, QSize available, QSize bars)
 
 QRect wordRect(const Word &word, int cellSize, int offsetX, int offsetY)
 {
-    const int length = int(word.answer.size());
+    const int length = word.length;
     const int left = offsetX + word.x * cellSize;
     const int top = offsetY + word.y * cellSize;
     const int right = left + cellSize * (word.across ? length : 1);

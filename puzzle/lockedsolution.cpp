@@ -131,13 +131,6 @@ bool unlockSolution(Grid &grid, int key)
                 square.solution = letters.at(next++);
         }
     }
-    for (int index = 0; index < grid.numWords; ++index) {
-        Word &word = grid.words[index];
-        for (qsizetype k = 0; k < word.answer.size(); ++k)
-            word.answer[k] = grid.cell(word.across ? word.x + int(k) : word.x,
-                                       word.across ? word.y : word.y + int(k))
-                                 .solution;
-    }
     grid.locked = false;
     grid.unlockKey = key;
     return true;

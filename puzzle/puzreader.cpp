@@ -5,7 +5,10 @@
 #include "puzzle/puzsections.h"
 #include "puzzle/puztext.h"
 
+#include <QVarLengthArray>
 #include <QtEndian>
+
+#include <limits>
 
 namespace {
 
@@ -63,6 +66,12 @@ bool isBlock(char byte)
     return byte == '.' || byte == ':';
 }
 
+// A blank in the solution grid is no letter either: the square is taken as blocked.
+bool isOpen(char solutionByte)
+{
+    return !isBlock(solutionByte) && solutionByte != ' ';
+}
+
 // The letter the file's player grid holds for an open square, ' ' for none.
 QChar playerLetter(char byte)
 {
@@ -71,53 +80,68 @@ QChar playerLetter(char byte)
     return QChar::fromLatin1(byte);
 }
 
-// The words, their answers, the squares' word indexes and the printed numbers. A square
-// starts a run when it is open, the square before it is not and the one after it is; the
-// first clueCount runs in reading order are the words, across before down where both
-// start, and every run start is numbered.
-void findWords(Grid &grid, int clueCount)
+// The squares, the words, the squares' word indexes and the printed numbers, in one pass
+// over the file's grids. A square starts a run when it is open, the square before it is
+// not and the one after it is; the first clueCount runs in reading order are the words,
+// across before down where both start, and every run start is numbered. A run's length is
+// known where it ends.
+void readSquares(Grid &grid, const char *solution, const char *player, int clueCount)
 {
     const int width = grid.width;
     const int height = grid.height;
+    grid.cells.reserve(qsizetype(width) * height);
+    grid.cells.resize(qsizetype(width) * height);
+    grid.words.reserve(qMin(clueCount, width * height));
     Cell *cells = grid.cells.data();
-    auto open = [cells, width](int x, int y) { return cells[y * width + x].solution != u' '; };
-    grid.words.reserve(qMin(clueCount, int(grid.cells.size()) * 2));
+    // The down word running through each column's last square, -1 for none.
+    QVarLengthArray<qint32, 256> down(width, -1);
+    // A run ends before the square at `end` (a column for across, a row for down).
+    auto endWord = [&grid](qint32 word, int end) {
+        if (word >= 0) {
+            Word &w = grid.words[word];
+            w.length = qint16(end - (w.across ? w.x : w.y));
+        }
+    };
     int number = 0;
     for (int y = 0; y < height; ++y) {
+        qint32 across = -1;
+        const qsizetype row = qsizetype(y) * width;
         for (int x = 0; x < width; ++x) {
-            if (!open(x, y))
+            const qsizetype i = row + x;
+            if (!isOpen(solution[i])) {
+                endWord(across, x);
+                endWord(down[x], y);
+                across = -1;
+                down[x] = -1;
                 continue;
-            const bool across = (x == 0 || !open(x - 1, y)) && x + 1 < width && open(x + 1, y);
-            const bool down = (y == 0 || !open(x, y - 1)) && y + 1 < height && open(x, y + 1);
-            if (!across && !down)
-                continue;
-            cells[y * width + x].number = ++number;
-            if (across && grid.words.size() < clueCount)
-                grid.words.append(Word{x, y, true, QString(), QString(), number});
-            if (down && grid.words.size() < clueCount)
-                grid.words.append(Word{x, y, false, QString(), QString(), number});
+            }
+            Cell &square = cells[i];
+            square.solution = QChar::fromLatin1(solution[i]);
+            square.entry = playerLetter(player[i]);
+            const bool startsAcross =
+                (x == 0 || !isOpen(solution[i - 1])) && x + 1 < width && isOpen(solution[i + 1]);
+            const bool startsDown = (y == 0 || !isOpen(solution[i - width])) && y + 1 < height &&
+                                    isOpen(solution[i + width]);
+            if (startsAcross || startsDown)
+                square.number = quint16(++number);
+            if (startsAcross && grid.words.size() < clueCount) {
+                across = qint32(grid.words.size());
+                grid.words.append(Word{qint16(x), qint16(y), true, 0, number});
+            }
+            if (startsDown && grid.words.size() < clueCount) {
+                down[x] = qint32(grid.words.size());
+                grid.words.append(Word{qint16(x), qint16(y), false, 0, number});
+            }
+            square.acrossIndex = across;
+            square.downIndex = down[x];
         }
+        endWord(across, width);
     }
+    for (int x = 0; x < width; ++x)
+        endWord(down[x], height);
     // Fewer word starts than the header promises: the words found are the puzzle.
     grid.numWords = int(grid.words.size());
     grid.numbered = true;
-
-    for (int index = 0; index < grid.numWords; ++index) {
-        Word &word = grid.words[index];
-        const int step = word.across ? 1 : width;
-        const int end = word.across ? word.y * width + width : int(grid.cells.size());
-        const int first = word.y * width + word.x;
-        int last = first;
-        while (last + step < end && cells[last + step].solution != u' ')
-            last += step;
-        // One allocation per answer, of its final length.
-        word.answer = QString((last - first) / step + 1, Qt::Uninitialized);
-        QChar *letter = word.answer.data();
-        for (int i = first; i <= last; i += step) {
-            *letter++ = cells[i].solution;
-            (word.across ? cells[i].acrossIndex : cells[i].downIndex) = index;
-        }
-    }
 }
 
 // The rebus squares' whole solutions. A map value naming no table entry leaves the
@@ -126,13 +150,15 @@ void applyRebus(Grid &grid, QByteArrayView map, QByteArrayView table, PuzEncodin
 {
     const QHash<int, QByteArrayView> entries = parseRebusTable(table);
     for (qsizetype i = 0; i < grid.cells.size(); ++i) {
+        if (map.at(i) == 0)
+            continue;
         const auto found = entries.constFind(quint8(map.at(i)) - 1);
         Cell &square = grid.cells[i];
-        if (map.at(i) == 0 || found == entries.cend() || square.solution == u' ')
+        if (found == entries.cend() || square.solution == u' ')
             continue;
         const QString text = decodePuzText(*found, encoding);
         if (text.size() > 1)
-            square.solutionRebus = text;
+            square.setSolutionRebus(text);
     }
 }
 
@@ -195,6 +221,9 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
     // An empty grid cannot be shown or played.
     if (squares == 0)
         return LoadError::InvalidHeaderOrType;
+    // The words note where their clues lie as 32-bit offsets; no puzzle comes near that size.
+    if (puz.size() > std::numeric_limits<qint32>::max())
+        return LoadError::InvalidHeaderOrType;
     const int clueCount = read16(puz, 46);
 
     grid.width = width;
@@ -202,24 +231,23 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
     grid.diagramless = read16(puz, 48) == diagramlessType;
     grid.locked = read16(puz, 50) == lockedState;
     grid.scrambledChecksum = read16(puz, 30);
-    grid.cells.resize(squares);
     const char *solution = puz.data() + headerSize;
-    const char *player = solution + squares;
-    Cell *cells = grid.cells.data();
-    for (qsizetype i = 0; i < squares; ++i) {
-        Cell &square = cells[i];
-        square.solution = isBlock(solution[i]) ? QChar(u' ') : QChar::fromLatin1(solution[i]);
-        if (square.solution != u' ')
-            square.entry = playerLetter(player[i]);
-    }
-    findWords(grid, clueCount);
+    readSquares(grid, solution, solution + squares, clueCount);
 
     const qsizetype textsStart = headerSize + 2 * squares;
     StringReader strings(puz, textsStart);
-    QList<QByteArrayView> texts;
-    texts.reserve(3 + grid.numWords);
-    for (int i = 0; i < 3 + grid.numWords; ++i)
-        texts.append(strings.next());
+    const QByteArrayView title = strings.next();
+    const QByteArrayView author = strings.next();
+    const QByteArrayView copyright = strings.next();
+    // The clues stay as the file has them, in one copy: each word notes where its clue lies.
+    const qsizetype cluesStart = qMin(strings.position(), puz.size());
+    for (Word &word : grid.words) {
+        const QByteArrayView clue = strings.next();
+        word.clueStart = qint32(clue.isNull() ? 0 : clue.data() - puz.data() - cluesStart);
+        word.clueSize = qint32(clue.size());
+    }
+    const qsizetype cluesEnd = qMin(strings.position(), puz.size());
+    grid.clueBytes = puz.sliced(cluesStart, cluesEnd - cluesStart).toByteArray();
     // Files written without a notepad go straight on with their extra sections.
     const bool hasNotes = !knownSectionAt(puz, strings.position());
     const QByteArrayView notes = hasNotes ? strings.next() : QByteArrayView();
@@ -227,10 +255,9 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
     const QByteArrayView allTexts =
         puz.sliced(textsStart, qMin(strings.position(), puz.size()) - textsStart);
     const PuzEncoding encoding = puzEncoding(puz.sliced(24, 4), allTexts);
-    grid.info = decodePuzText(texts.at(0), encoding) + u'\n' +
-                decodePuzText(texts.at(1), encoding) + u'\n' + decodePuzText(texts.at(2), encoding);
-    for (int index = 0; index < grid.numWords; ++index)
-        grid.words[index].clue = decodePuzText(texts.at(3 + index), encoding);
+    grid.clueEncoding = encoding;
+    grid.info = decodePuzText(title, encoding) + u'\n' + decodePuzText(author, encoding) + u'\n' +
+                decodePuzText(copyright, encoding);
     grid.notes = decodePuzText(notes, encoding);
     applySections(grid, puz, strings.position(), encoding);
     return LoadError::None;

@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+#include <limits>
+
 namespace {
 
 constexpr qsizetype minimumSize = 18;
@@ -176,13 +178,15 @@ bool readEntry(QByteArrayView line, Grid &grid)
         return false;
 
     const qsizetype cut = clue.indexOf("//");
+    const QByteArrayView shown = cut < 0 ? clue : clue.first(cut);
     const int index = grid.numWords;
-    grid.words.append(Word{int(firstX), int(firstY), direction->across, QString::fromLatin1(answer),
-                           QString::fromLatin1(cut < 0 ? clue : clue.first(cut)), index + 1});
-    const QString &letters = grid.words.last().answer;
+    grid.words.append(Word{qint16(firstX), qint16(firstY), direction->across, qint16(length),
+                           index + 1, qint32(grid.clueBytes.size()), qint32(shown.size())});
+    grid.clueBytes += shown;
     int squareX = int(firstX);
     int squareY = int(firstY);
-    for (const QChar letter : letters) {
+    for (const char byte : answer) {
+        const QChar letter = QChar::fromLatin1(byte);
         Cell &square = grid.cell(squareX, squareY);
         (direction->across ? square.acrossIndex : square.downIndex) = index;
         if (square.solution != u' ' && square.solution != letter)
@@ -201,6 +205,11 @@ LoadError readTpz(const QByteArray &data, Grid &grid)
     grid.clearGrid();
     if (data.size() < minimumSize)
         return LoadError::InvalidHeader;
+    // The words note where their clues lie as 32-bit offsets; no puzzle comes near that size.
+    if (data.size() > std::numeric_limits<qint32>::max())
+        return LoadError::InvalidHeader;
+    // The file's texts are ISO 8859-1; the clues are kept as they are.
+    grid.clueEncoding = PuzEncoding::Latin1;
 
     LineReader lines(data);
     QByteArrayView line;

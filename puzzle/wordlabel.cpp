@@ -18,5 +18,5 @@ QString wordLabel(const Grid &grid, int word, bool showNumbers)
 QString wordListText(const Grid &grid, int word, bool showNumbers)
 {
     // Joined, not substituted: a clue holding "%1" stays as it is.
-    return wordLabel(grid, word, showNumbers) + QStringLiteral(": ") + grid.words.at(word).clue;
+    return wordLabel(grid, word, showNumbers) + QStringLiteral(": ") + grid.clue(word);
 }

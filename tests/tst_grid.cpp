@@ -16,6 +16,7 @@ private slots:
     void charNumAtCrossing();
     void solvedPuzzle();
     void clearTwice();
+    void rebusTextsOfACopy();
     void wordEntryGroups_data();
     void wordEntryGroups();
     void progressOfRebusEntries_data();
@@ -28,7 +29,7 @@ QStringList entryTexts(const Grid &grid, int word)
 {
     QStringList texts;
     const Word &w = grid.words.at(word);
-    for (int k = 0; k < w.answer.size(); ++k)
+    for (int k = 0; k < w.length; ++k)
         texts << grid.cell(w.across ? w.x + k : w.x, w.across ? w.y : w.y + k).entryText();
     return texts;
 }
@@ -52,7 +53,7 @@ void TestGrid::wordsAtTheEdges()
     QFETCH(int, word);
     QFETCH(QString, answer);
     Grid grid = gridFromRows(rows);
-    QCOMPARE(grid.words.at(word).answer, answer);
+    QCOMPARE(grid.answer(word), answer);
 
     grid.setText(word, answer + QStringLiteral("XYZ"));
     QCOMPARE(grid.getText(word), answer);
@@ -170,6 +171,35 @@ void TestGrid::wordEntryGroups()
     // One letter written over a rebus entry replaces it whole.
     grid.setText(0, QStringLiteral("WXYZ"));
     QCOMPARE(grid.wordEntry(0), QStringLiteral("WXYZ"));
+}
+
+// Copies of a grid (undo, the fuzz checks) share the rebus texts until one changes them.
+void TestGrid::rebusTextsOfACopy()
+{
+    Grid grid = gridFromRows({"AB", "CD"});
+    grid.cells[0].setEntry(QStringLiteral("STAR"));
+    grid.cells[1].setSolutionRebus(QStringLiteral("BEE"));
+    grid.cells[1].setEntry(QStringLiteral("BEE"));
+
+    Grid copy = grid;
+    copy.cells[0].setEntry(QStringLiteral("MOON"));
+    copy.cells[1].setSolutionRebus(QString());
+    copy.cells[1].setEntry(QChar(u'B'));
+
+    QCOMPARE(grid.cells.at(0).entryText(), QStringLiteral("STAR"));
+    QCOMPARE(grid.cells.at(1).solutionText(), QStringLiteral("BEE"));
+    QVERIFY(grid.cells.at(1).isRight());
+    QVERIFY(grid.hasRebus());
+    QCOMPARE(copy.cells.at(0).entryText(), QStringLiteral("MOON"));
+    QCOMPARE(copy.cells.at(1).solutionText(), QStringLiteral("B"));
+    QVERIFY(copy.cells.at(1).entryRebus().isEmpty());
+    QVERIFY(!copy.hasRebus());
+
+    // One letter ends a rebus entry; the rebus solution stays.
+    grid.cells[1].setEntry(QChar(u'E'));
+    QCOMPARE(grid.cells.at(1).entryText(), QStringLiteral("E"));
+    QCOMPARE(grid.cells.at(1).solutionRebus(), QStringLiteral("BEE"));
+    QVERIFY(!grid.cells.at(1).isRight());
 }
 
 void TestGrid::progressOfRebusEntries_data()

@@ -113,7 +113,7 @@ void TestGridFit::wordRect()
     word.x = start.x();
     word.y = start.y();
     word.across = across;
-    word.answer = QString(length, u'A');
+    word.length = qint16(length);
     QTEST(::wordRect(word, cellSize, offset.x(), offset.y()), "rect");
 }
 

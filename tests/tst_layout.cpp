@@ -269,7 +269,7 @@ void TestLayout::shrinkKeepsWordInView()
     int word = -1;
     for (int w = 0; w < b.grid().numWords && word < 0; ++w) {
         const Word &candidate = b.grid().words.at(w);
-        const int length = int(candidate.answer.size()) - 1;
+        const int length = candidate.length - 1;
         const QPoint last(candidate.x + (candidate.across ? length : 0),
                           candidate.y + (candidate.across ? 0 : length));
         if (candidate.across && last == end)

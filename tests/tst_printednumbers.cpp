@@ -133,7 +133,7 @@ void TestPrintedNumbers::crossReferenceInAPublishedFile()
     for (int i = 0; i < grid.numWords; ++i) {
         const QString label = wordLabel(grid, i, true);
         if (label == QLatin1String("32 Down") || label == QLatin1String("4 Down"))
-            answers += label + u'=' + grid.words.at(i).answer + u' ';
+            answers += label + u'=' + grid.answer(i) + u' ';
     }
     QCOMPARE(answers, QStringLiteral("4 Down=WALKOFFAME 32 Down=HOLLYWOOD "));
 }

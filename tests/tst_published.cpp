@@ -425,7 +425,7 @@ void TestPublished::lockedCommands()
         QCOMPARE(b.board.getState(), QStringLiteral(".........,0"));
         return;
     }
-    QCOMPARE(grid.words.at(0).answer, QStringLiteral("CAT"));
+    QCOMPARE(grid.answer(0), QStringLiteral("CAT"));
     QCOMPARE(grid.solvedPuzzle(), solve);
     QCOMPARE(BoardProbe::hintShown(b.board), !solve);
     // The key is kept with the progress: the puzzle opens unlocked.

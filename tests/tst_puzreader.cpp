@@ -25,12 +25,13 @@ QStringList indexRows(const Grid &grid, qint32 Cell::*index)
 QStringList wordRows(const Grid &grid)
 {
     QStringList rows;
-    for (const Word &word : grid.words) {
+    for (int w = 0; w < grid.numWords; ++w) {
+        const Word &word = grid.words.at(w);
         rows << QStringLiteral("%1 %2 %3 %4")
                     .arg(QLatin1Char(word.across ? 'A' : 'D'))
                     .arg(word.x)
                     .arg(word.y)
-                    .arg(word.answer);
+                    .arg(grid.answer(w));
     }
     return rows;
 }
@@ -43,7 +44,8 @@ Grid usedGrid()
     grid.height = 1;
     grid.numWords = 1;
     grid.cells.resize(1);
-    grid.words.append(Word{0, 0, true, QStringLiteral("A"), QStringLiteral("old")});
+    grid.words.append(Word{0, 0, true, 1});
+    grid.setClue(0, QStringLiteral("old"));
     grid.info = QStringLiteral("old");
     return grid;
 }
@@ -170,7 +172,7 @@ void TestPuzReader::numbering()
     QCOMPARE(indexRows(grid, &Cell::acrossIndex), across);
     QCOMPARE(indexRows(grid, &Cell::downIndex), down);
     for (int k = 0; k < grid.numWords; ++k)
-        QCOMPARE(grid.words.at(k).clue, QStringLiteral("Clue %1").arg(k + 1));
+        QCOMPARE(grid.clue(k), QStringLiteral("Clue %1").arg(k + 1));
 }
 
 void TestPuzReader::texts()
@@ -188,7 +190,7 @@ void TestPuzReader::texts()
     QCOMPARE(grid.info, QStringLiteral("Caf\u00e9 \nAu Th\u00f6r\n\u00a9 2024"));
     const QStringList clues{"Leading", "Trailing  ", "", "\u00bfQu\u00e9?"};
     for (int k = 0; k < clues.size(); ++k)
-        QCOMPARE(grid.words.at(k).clue, clues.at(k));
+        QCOMPARE(grid.clue(k), clues.at(k));
 }
 
 void TestPuzReader::encodings_data()
@@ -255,9 +257,15 @@ void TestPuzReader::encodings()
     Grid grid;
     QCOMPARE(readPuz(data, grid), LoadError::None);
     QCOMPARE(grid.info, expectedTitle + QStringLiteral("\nAuthor\nNotice"));
-    QCOMPARE(grid.words.at(0).clue, QStringLiteral("Clue 1"));
-    QCOMPARE(grid.words.at(1).clue, expectedClue);
+    QCOMPARE(grid.clue(0), QStringLiteral("Clue 1"));
+    QCOMPARE(grid.clue(1), expectedClue);
     QCOMPARE(grid.notes, expectedClue);
+
+    // A clue given afterwards leaves the clues read from the file as they were.
+    const QString given = QStringLiteral("\u201cNew\u201d \u00e9");
+    grid.setClue(0, given);
+    QCOMPARE(grid.clue(0), given);
+    QCOMPARE(grid.clue(1), expectedClue);
 }
 
 void TestPuzReader::leadingBytes_data()
@@ -292,7 +300,7 @@ void TestPuzReader::leadingBytes()
         return;
     QCOMPARE(wordRows(grid), (QStringList{"A 0 0 ABC", "D 0 0 ADG", "D 2 0 CFI", "A 0 2 GHI"}));
     QCOMPARE(grid.info, QStringLiteral("Title\nAuthor\nNotice"));
-    QCOMPARE(grid.words.at(3).clue, QStringLiteral("Clue 4"));
+    QCOMPARE(grid.clue(3), QStringLiteral("Clue 4"));
 }
 
 void TestPuzReader::squaresAsStored()
@@ -311,7 +319,7 @@ void TestPuzReader::squaresAsStored()
     }
     QCOMPARE(solution, QStringLiteral("abCD \u00e9GHI"));
     QCOMPARE(entries, QStringLiteral("XYZX X Q "));
-    QCOMPARE(grid.words.at(0).answer, QStringLiteral("abC"));
+    QCOMPARE(grid.answer(0), QStringLiteral("abC"));
 }
 
 void TestPuzReader::manyClues()
@@ -327,7 +335,7 @@ void TestPuzReader::manyClues()
     QCOMPARE(readPuz(writePuz(source), grid), LoadError::None);
     QCOMPARE(grid.numWords, 280);
     QCOMPARE(grid.words.size(), 280);
-    QCOMPARE(grid.words.last().clue, QStringLiteral("Clue 280"));
+    QCOMPARE(grid.clue(grid.numWords - 1), QStringLiteral("Clue 280"));
     QCOMPARE(wordRows(grid).last(), QStringLiteral("A 57 11 AB"));
     QCOMPARE(grid.cell(58, 11).acrossIndex, 279);
 }
@@ -358,14 +366,14 @@ void TestPuzReader::clueCount()
     QCOMPARE(grid.numWords, words.size());
     QCOMPARE(wordRows(grid), words);
     for (int k = 0; k < grid.numWords; ++k)
-        QCOMPARE(grid.words.at(k).clue, QStringLiteral("Clue %1").arg(k + 1));
+        QCOMPARE(grid.clue(k), QStringLiteral("Clue %1").arg(k + 1));
     // Squares of words the scan did not reach belong to none.
     qsizetype covered = 0;
     for (const Cell &cell : std::as_const(grid.cells))
         covered += (cell.acrossIndex >= 0) + (cell.downIndex >= 0);
     qsizetype lengths = 0;
     for (const Word &word : std::as_const(grid.words))
-        lengths += word.answer.size();
+        lengths += word.length;
     QCOMPARE(covered, lengths);
 }
 
@@ -406,7 +414,7 @@ void TestPuzReader::truncatedStrings()
     QCOMPARE(grid.info, info);
     QCOMPARE(grid.numWords, 4);
     for (int k = 0; k < clues.size(); ++k)
-        QCOMPARE(grid.words.at(k).clue, clues.at(k));
+        QCOMPARE(grid.clue(k), clues.at(k));
 }
 
 void TestPuzReader::readerForPath_data()

@@ -23,8 +23,8 @@ RebusTexts rebusSolutions(const Grid &grid)
 {
     RebusTexts texts;
     for (int i = 0; i < grid.cells.size(); ++i) {
-        if (!grid.cells.at(i).solutionRebus.isEmpty())
-            texts.insert(i, grid.cells.at(i).solutionRebus);
+        if (!grid.cells.at(i).solutionRebus().isEmpty())
+            texts.insert(i, grid.cells.at(i).solutionRebus());
     }
     return texts;
 }
@@ -159,7 +159,7 @@ void TestPuzSections::sections()
     QCOMPARE(entryTexts(grid), entries);
     QCOMPARE(grid.hasRebus(), !rebus.isEmpty());
     // The main grid's letters stay the answers; a rebus square's letter is its first.
-    QCOMPARE(grid.words.at(0).answer, QStringLiteral("CAT"));
+    QCOMPARE(grid.answer(0), QStringLiteral("CAT"));
     QCOMPARE(grid.info, QStringLiteral("Title\nAuthor\nNotice"));
 }
 
@@ -185,7 +185,7 @@ void TestPuzSections::rebusSquarePlays()
     source.rebusTable = {{0, QStringLiteral("ROSE")}};
     Grid grid = gridFromSource(source);
     for (int w = 0; w < grid.numWords; ++w)
-        grid.setText(w, grid.words.at(w).answer);
+        grid.setText(w, grid.answer(w));
     grid.cells[4].setEntry(entry);
     QCOMPARE(grid.cells.at(4).isRight(), right);
     QCOMPARE(grid.solvedPuzzle(), right);

@@ -146,9 +146,9 @@ void TestSamples::sample()
                      qPrintable(QStringLiteral("square %1, %2").arg(x).arg(y)));
         }
     }
-    for (const Word &word : std::as_const(grid.words)) {
-        QVERIFY2(word.answer.size() >= 3, qPrintable(word.answer));
-        QVERIFY2(!word.clue.trimmed().isEmpty(), qPrintable(word.answer));
+    for (int w = 0; w < grid.numWords; ++w) {
+        QVERIFY2(grid.answer(w).size() >= 3, qPrintable(grid.answer(w)));
+        QVERIFY2(!grid.clue(w).trimmed().isEmpty(), qPrintable(grid.answer(w)));
     }
     QVERIFY(solvableWordByWord(grid));
 }
@@ -186,8 +186,8 @@ void TestSamples::mkpuzWritesSource()
     QCOMPARE(grid.info, QStringLiteral("Caf\u00e9 Mini\nAnn\n\u00a9 Ann"));
     QStringList clues;
     QString solution;
-    for (const Word &word : std::as_const(grid.words))
-        clues << word.clue;
+    for (int w = 0; w < grid.numWords; ++w)
+        clues << grid.clue(w);
     for (const Cell &cell : std::as_const(grid.cells))
         solution += cell.solution;
     QCOMPARE(solution, QStringLiteral("AB CDE FG"));
@@ -211,10 +211,10 @@ void TestSamples::mkpuzWritesSections()
     QCOMPARE(readPuz(readFile(output), grid), LoadError::None);
     QVERIFY(grid.locked);
     QVERIFY(grid.cells.at(0).circled && grid.cells.at(8).circled);
-    QCOMPARE(grid.cells.at(4).solutionRebus, QStringLiteral("RUM"));
-    QCOMPARE(grid.cells.at(2).solutionRebus, QStringLiteral("TEA"));
+    QCOMPARE(grid.cells.at(4).solutionRebus(), QStringLiteral("RUM"));
+    QCOMPARE(grid.cells.at(2).solutionRebus(), QStringLiteral("TEA"));
     QVERIFY(unlockSolution(grid, 429));
-    QCOMPARE(grid.words.at(0).answer, QStringLiteral("CAT"));
+    QCOMPARE(grid.answer(0), QStringLiteral("CAT"));
 }
 
 void TestSamples::mkpuzRefuses_data()

@@ -52,12 +52,14 @@ QStringList solutionRows(const Grid &grid)
 QStringList wordTexts(const Grid &grid)
 {
     QStringList texts;
-    for (const Word &word : grid.words)
+    for (int w = 0; w < grid.numWords; ++w) {
+        const Word &word = grid.words.at(w);
         texts << QStringLiteral("%1,%2,%3,%4,%5")
                      .arg(word.x)
                      .arg(word.y)
                      .arg(QChar(word.across ? u'A' : u'D'))
-                     .arg(word.answer, word.clue);
+                     .arg(grid.answer(w), grid.clue(w));
+    }
     return texts;
 }
 
@@ -68,7 +70,7 @@ void compareIndexes(const Grid &grid)
     QList<Cell> expected(grid.width * grid.height);
     for (int w = 0; w < grid.words.size(); ++w) {
         const Word &word = grid.words.at(w);
-        for (int k = 0; k < word.answer.size(); ++k) {
+        for (int k = 0; k < word.length; ++k) {
             const int x = word.across ? word.x + k : word.x;
             const int y = word.across ? word.y : word.y + k;
             Cell &square = expected[y * grid.width + x];
@@ -265,13 +267,13 @@ void TestTpzReader::workedExample()
     const Word &rat = grid.words.at(0);
     QCOMPARE(QPoint(rat.x, rat.y), QPoint(0, 1));
     QVERIFY(rat.across);
-    QCOMPARE(rat.answer, QStringLiteral("RAT"));
-    QCOMPARE(rat.clue, QStringLiteral("Rodent"));
+    QCOMPARE(grid.answer(0), QStringLiteral("RAT"));
+    QCOMPARE(grid.clue(0), QStringLiteral("Rodent"));
     const Word &bad = grid.words.at(1);
     QCOMPARE(QPoint(bad.x, bad.y), QPoint(1, 0));
     QVERIFY(!bad.across);
-    QCOMPARE(bad.answer, QStringLiteral("BAD"));
-    QCOMPARE(bad.clue, QStringLiteral("Not good"));
+    QCOMPARE(grid.answer(1), QStringLiteral("BAD"));
+    QCOMPARE(grid.clue(1), QStringLiteral("Not good"));
 
     struct Square
     {
@@ -340,8 +342,8 @@ void TestTpzReader::fieldLengths()
     if (error != LoadError::None)
         return;
     QCOMPARE(grid.numWords, 1);
-    QCOMPARE(grid.words.at(0).answer, answer);
-    QCOMPARE(grid.words.at(0).clue, clue);
+    QCOMPARE(grid.answer(0), answer);
+    QCOMPARE(grid.clue(0), clue);
     QCOMPARE(grid.cell(answer.size() - 1, 0).solution, answer.back());
 }
 
@@ -392,12 +394,13 @@ void TestTpzReader::samples()
         QVERIFY2(grid.info.contains(QStringLiteral("Kvadrel")), qPrintable(name));
         for (int w = 0; w < grid.numWords; ++w) {
             const Word &word = grid.words.at(w);
-            QVERIFY2(word.answer.size() >= 2 && !word.clue.trimmed().isEmpty(),
-                     qPrintable(name + u' ' + word.answer));
-            for (int k = 0; k < word.answer.size(); ++k) {
+            const QString answer = grid.answer(w);
+            QVERIFY2(answer.size() >= 2 && !grid.clue(w).trimmed().isEmpty(),
+                     qPrintable(name + u' ' + answer));
+            for (int k = 0; k < word.length; ++k) {
                 const Cell &square =
                     grid.cell(word.across ? word.x + k : word.x, word.across ? word.y : word.y + k);
-                QVERIFY2(square.solution.isLetter(), qPrintable(name + u' ' + word.answer));
+                QVERIFY2(square.solution.isLetter(), qPrintable(name + u' ' + answer));
                 QCOMPARE(word.across ? square.acrossIndex : square.downIndex, w);
             }
         }

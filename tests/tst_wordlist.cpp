@@ -18,7 +18,7 @@ Grid gridWithClues(int words, const std::function<QString(int)> &clue)
 {
     Grid grid = gridFromRows(QStringList(words, QStringLiteral("AB")));
     for (int i = 0; i < grid.numWords; ++i)
-        grid.words[i].clue = clue(i);
+        grid.setClue(i, clue(i));
     return grid;
 }
 

@@ -49,8 +49,8 @@ QJsonObject toJson(const Grid &grid, const QString &name)
         words.append(QJsonObject{{"x", word.x},
                                  {"y", word.y},
                                  {"across", word.across},
-                                 {"answer", word.answer},
-                                 {"clue", word.clue},
+                                 {"answer", grid.answer(i)},
+                                 {"clue", grid.clue(i)},
                                  {"number", word.number},
                                  {"label", wordLabel(grid, i, true)}});
     }
@@ -59,8 +59,8 @@ QJsonObject toJson(const Grid &grid, const QString &name)
     for (int i = 0; i < grid.cells.size(); ++i) {
         if (grid.cells.at(i).circled)
             circled.append(i);
-        if (!grid.cells.at(i).solutionRebus.isEmpty())
-            rebus.insert(QString::number(i), grid.cells.at(i).solutionRebus);
+        if (!grid.cells.at(i).solutionRebus().isEmpty())
+            rebus.insert(QString::number(i), grid.cells.at(i).solutionRebus());
     }
     const auto solution = [](const Cell &c) { return c.solution; };
     const auto fill = [](const Cell &c) {

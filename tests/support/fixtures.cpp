@@ -64,6 +64,6 @@ Grid gridFromSource(const PuzSource &source)
 bool solvableWordByWord(Grid grid)
 {
     for (int w = 0; w < grid.numWords; ++w)
-        grid.setText(w, grid.words.at(w).answer);
+        grid.setText(w, grid.answer(w));
     return grid.solvedPuzzle();
 }
