@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 #include <QtEndian>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -36,12 +37,12 @@ public:
             ++pos;
         if (pos >= data.size())
             return {};
-        qsizetype end = data.indexOf('\0', pos);
-        if (end < 0)
-            end = data.size();
-        const QByteArrayView text = data.sliced(pos, end - pos);
-        pos = end + 1;
-        return text;
+        // memchr itself: most texts are a few bytes, where the general search costs more.
+        const char *start = data.data() + pos;
+        const void *zero = std::memchr(start, '\0', size_t(data.size() - pos));
+        const qsizetype length = zero ? static_cast<const char *>(zero) - start : data.size() - pos;
+        pos += length + 1;
+        return QByteArrayView(start, length);
     }
 
     qsizetype position() const { return pos; }
@@ -149,11 +150,12 @@ void readSquares(Grid &grid, const char *solution, const char *player, int clueC
 void applyRebus(Grid &grid, QByteArrayView map, QByteArrayView table, PuzEncoding encoding)
 {
     const QHash<int, QByteArrayView> entries = parseRebusTable(table);
+    Cell *cells = grid.cells.data();
     for (qsizetype i = 0; i < grid.cells.size(); ++i) {
         if (map.at(i) == 0)
             continue;
         const auto found = entries.constFind(quint8(map.at(i)) - 1);
-        Cell &square = grid.cells[i];
+        Cell &square = cells[i];
         if (found == entries.cend() || square.solution == u' ')
             continue;
         const QString text = decodePuzText(*found, encoding);
@@ -192,8 +194,9 @@ void applySections(Grid &grid, QByteArrayView file, qsizetype pos, PuzEncoding e
         else if (section.name == "RUSR")
             applyRebusFill(grid, section.data, encoding);
         else if (section.name == "GEXT" && section.data.size() == squares) {
+            Cell *cells = grid.cells.data();
             for (qsizetype i = 0; i < squares; ++i)
-                grid.cells[i].circled = grid.cells[i].solution != u' ' && (section.data[i] & 0x80);
+                cells[i].circled = cells[i].solution != u' ' && (section.data[i] & 0x80);
         }
     }
     if (!rebusMap.isEmpty())
