@@ -117,6 +117,12 @@ void Board::repaintGrid()
     noteChange();
 }
 
+void Board::repaintSquare(int x, int y)
+{
+    drawArea->repaint(squareRect(x, y));
+    noteChange();
+}
+
 void Board::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::Information, tr("Kvadrel"), text, QMessageBox::Ok, this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/squaretexts.h"
 #include "platform/doclnk.h"
 #include "platform/unsavedprogress.h"
 #include "puzzle/grid.h"
@@ -113,6 +114,8 @@ private:
     void showMessage(const QString &text);
     void showSolvedMessage();
     void repaintGrid();
+    // After a change to this square's entry alone: the rest of the grid is as painted.
+    void repaintSquare(int x, int y);
     void noteChange();
     void saveInBackground();
     void setSaveWarning(const QString &text); // empty: none
@@ -165,6 +168,7 @@ private:
     int pressY = 0;
     int pressDelta = 0;
     RotationRepeat rotationRepeat;
+    SquareTexts squareTexts; // the squares' texts as last painted
 
     GridCursor cursor;
     bool keyboardUsed = false;  // a key reached the grid: the cursor is drawn from then on

@@ -3,6 +3,7 @@
 
 #include "board/boarddrawarea.h"
 #include "board/squarepainter.h"
+#include "board/squaretexts.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -138,7 +139,7 @@ void Board::requestRepaint(const QRect &exposed)
             contents.push_back({R, &square, c + 1 < Grid::width ? R : QRect()});
         }
     }
-    squarePainter.paintContents(contents);
+    squarePainter.paintContents(contents, squareTexts);
 
     std::vector<QRect> lines;
     lines.reserve(c1 - c0 + r1 - r0 + 4);

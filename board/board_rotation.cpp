@@ -12,7 +12,7 @@ void Board::requestRotateEntry(int x, int y, int delta)
     Cell &square = cell(x, y);
     square.setEntry(rotatedLetter(square.entry, delta >= 0));
     entryChanged();
-    repaintGrid();
+    repaintSquare(x, y);
 }
 
 void Board::autoRepeatStep()

@@ -1,29 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/squarepainter.h"
 
+#include "board/squaretexts.h"
 #include "puzzle/grid.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 
 using namespace squarecolours;
 
 namespace {
-
-// The font, shrunk when needed, that fits the text's ink into the area.
-QFont fittedFont(QFont font, const QString &text, const QSize &area)
-{
-    for (int tries = 0; tries < 8; ++tries) {
-        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
-        if (ink.width() <= area.width() && ink.height() <= area.height())
-            break;
-        const qreal scale = qMin(qreal(area.width()) / qMax(1, ink.width()),
-                                 qreal(area.height()) / qMax(1, ink.height()));
-        font.setPointSizeF(qMax(1.0, font.pointSizeF() * qMin(scale, 0.95)));
-    }
-    return font;
-}
 
 // Draws the text with its ink centred in the area.
 void drawCentredInk(QPainter &painter, const QRect &area, const QString &text)
@@ -102,67 +88,52 @@ void SquarePainter::paintLetters(const QRect &R, const Cell &square) const
         return;
     const QString text = hinted ? square.solutionText() : square.entryText();
     painter.setPen(hinted ? red : black);
-    if (numbersShown) {
-        paintFittedText(painter,
-                        QRect(R.left() + 1, R.top() + layout.letterTop, cellSize - 1,
-                              layout.letterBottom - layout.letterTop + 1),
-                        text);
-    } else if (text.size() > 1) {
-        paintFittedText(painter, R.adjusted(1, 1, -2, -2), text);
+    if (numbersShown || text.size() > 1) {
+        paintFittedText(painter, letterArea().translated(R.topLeft()), text);
     } else {
         painter.drawText(R, Qt::AlignCenter, text);
     }
     painter.setPen(black);
 }
 
-void SquarePainter::paintContents(const std::vector<Content> &squares) const
+QRect SquarePainter::letterArea() const
+{
+    return numbersShown ? QRect(1, layout.letterTop, cellSize - 1,
+                                layout.letterBottom - layout.letterTop + 1)
+                        : QRect(1, 1, cellSize - 2, cellSize - 2);
+}
+
+void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTexts &texts) const
 {
     painter.setPen(circleGrey);
     for (const Content &content : squares) {
         if (content.cell->circled)
             painter.drawEllipse(content.square.adjusted(2, 2, -3, -3));
     }
+    texts.prepare(painter.device(), cellSize, painter.font(), layout.numberFont, layout.numberTop,
+                  letterArea());
 
-    const QFont letterFont = painter.font();
+    painter.setPen(black);
     if (numbersShown) {
-        painter.setPen(black);
-        painter.setFont(layout.numberFont);
-        const QFontMetrics metrics = painter.fontMetrics();
         for (const Content &content : squares) {
-            const int number = content.cell->number;
-            if (number <= 0)
+            if (content.cell->number <= 0)
                 continue;
-            const QString text = QString::number(number);
-            const QRect ink = metrics.tightBoundingRect(text);
-            const QPoint at(content.square.left() + 2 - ink.left(),
-                            content.square.top() + layout.numberTop - ink.top());
+            const SquareTexts::Shaped &number = texts.number(content.cell->number);
             // Only a number that comes near its square's right line needs the clip.
-            const bool cut =
-                !content.clip.isNull() && at.x() + ink.right() + 2 >= content.clip.right();
+            const bool cut = !content.clip.isNull() && number.reachesOut;
             if (cut) {
                 painter.save();
                 painter.setClipRect(content.clip, Qt::IntersectClip);
             }
-            painter.drawText(at, text);
+            SquareTexts::draw(painter, number, content.square.topLeft());
             if (cut)
                 painter.restore();
         }
-        painter.setFont(letterFont);
     }
 
-    // Fitted texts: the font and the ink found once for each text, the same in every square.
-    struct Fitted
-    {
-        QFont font;
-        QRect ink;
-    };
-    QHash<QString, Fitted> fitted;
     bool red = false;
-    bool fittedFontSet = false;
-    painter.setPen(black);
     for (const Content &content : squares) {
         const Cell &square = *content.cell;
-        const QRect &R = content.square;
         const bool hinted = hintShown && !square.isRight();
         if (!hinted && square.entry == u' ' && square.entryRebus().isEmpty())
             continue;
@@ -172,31 +143,20 @@ void SquarePainter::paintContents(const std::vector<Content> &squares) const
             red = hinted;
         }
         if (!numbersShown && text.size() <= 1) {
-            if (fittedFontSet) {
-                painter.setFont(letterFont);
-                fittedFontSet = false;
+            const SquareTexts::Shaped &letter = texts.centred(text);
+            // As drawText does for a text taller than its rectangle.
+            if (letter.reachesOut) {
+                painter.save();
+                painter.setClipRect(content.square, Qt::IntersectClip);
             }
-            painter.drawText(R, Qt::AlignCenter, text);
+            SquareTexts::draw(painter, letter, content.square.topLeft());
+            if (letter.reachesOut)
+                painter.restore();
             continue;
         }
         if (text.trimmed().isEmpty())
             continue;
-        const QRect area = numbersShown
-                               ? QRect(R.left() + 1, R.top() + layout.letterTop, cellSize - 1,
-                                       layout.letterBottom - layout.letterTop + 1)
-                               : R.adjusted(1, 1, -2, -2);
-        auto found = fitted.find(text);
-        if (found == fitted.end()) {
-            const QFont font = fittedFont(letterFont, text, area.size());
-            found = fitted.insert(text, Fitted{font, QFontMetrics(font).tightBoundingRect(text)});
-        }
-        painter.setFont(found->font);
-        fittedFontSet = true;
-        const QRect &ink = found->ink;
-        painter.drawText(QPoint(area.left() + (area.width() - ink.width()) / 2 - ink.left(),
-                                area.top() + (area.height() - ink.height()) / 2 - ink.top()),
-                         text);
+        SquareTexts::draw(painter, texts.fitted(text), content.square.topLeft());
     }
-    painter.setFont(letterFont);
     painter.setPen(black);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPainter;
+class SquareTexts;
 struct Cell;
 
 namespace squarecolours {
@@ -50,15 +51,19 @@ struct SquarePainter
     void paintLetters(const QRect &R, const Cell &square) const;
 
     // The contents of many squares, each as paintContent paints it, in three passes (circles,
-    // numbers, letters) that set the painter's pen and font once each instead of once per
-    // square: the three never cover each other within a square, and no square's content
-    // reaches into another's but for a printed number wider than its square, which is cut
-    // at `clip` (no clip: left whole).
+    // numbers, letters) that set the painter's pen once each instead of once per square, with
+    // the texts shaped once in `texts`: the three never cover each other within a square, and
+    // no square's content reaches into another's but for a printed number wider than its
+    // square, which is cut at `clip` (no clip: left whole).
     struct Content
     {
         QRect square;
         const Cell *cell;
         QRect clip;
     };
-    void paintContents(const std::vector<Content> &squares) const;
+    void paintContents(const std::vector<Content> &squares, SquareTexts &texts) const;
+
+private:
+    // Where fitted letters go, from the square's top left corner.
+    QRect letterArea() const;
 };

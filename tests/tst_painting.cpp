@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -119,6 +120,8 @@ private slots:
     void partialPaintIsIdentical();
     void sameAsSquareBySquare_data();
     void sameAsSquareBySquare();
+    void textsFollowTheSquareSize_data();
+    void textsFollowTheSquareSize();
 };
 
 void TestPainting::fills()
@@ -282,22 +285,22 @@ void TestPainting::sameAsSquareBySquare_data()
         << 255 << fitted << "filled" << 2 << QRect(4700, 4800, 401, 301) << false;
     QTest::newRow("21 numbers and circles") << 21 << fitted << "filled" << 0 << QRect() << true;
     QTest::newRow("21 numbers, hinted") << 21 << fitted << "hinted" << 1 << QRect() << true;
+    // Squares large enough that the letters' lines are taller than the squares.
+    const QSize large(1000, 1000);
+    QTest::newRow("21 filled, large squares") << 21 << large << "filled" << 0 << QRect() << false;
+    QTest::newRow("21 numbers, large squares") << 21 << large << "hinted" << 0 << QRect() << true;
     // Five-digit numbers, wider than their squares.
     QTest::newRow("255 numbers") << 255 << fitted << "filled" << 0 << inner << true;
     QTest::newRow("255 numbers, last column")
         << 255 << fitted << "hinted" << 2 << QRect(4700, 4800, 401, 301) << true;
 }
 
-void TestPainting::sameAsSquareBySquare()
-{
-    QFETCH(int, side);
-    QFETCH(QSize, view);
-    QFETCH(QString, fill);
-    QFETCH(int, word);
-    QFETCH(QRect, region);
-    QFETCH(bool, marks);
+namespace {
 
-    ShownBoard shown(view);
+// Loads the scattered grid of the given side into the board, with numbers and circles when
+// `marks`, and fills it as `fill` says.
+void loadScattered(ShownBoard &shown, int side, bool marks, const QString &fill)
+{
     PuzSource source = puzFromRows(scatteredRows(side));
     if (marks) {
         for (int i = 0; i < side * side; i += 7)
@@ -326,10 +329,11 @@ void TestPainting::sameAsSquareBySquare()
     if (fill == QLatin1String("hinted"))
         b.hint();
     QCOMPARE(BoardProbe::hintShown(b), fill == QLatin1String("hinted"));
-    boardWordList(b)->setCurrentIndex(word);
-    // A down word as the current word shows as a column of yellow squares.
-    if (word == 1)
-        QVERIFY(!b.grid().words.at(word).across);
+}
+
+// The draw area's pixels in the region (empty: all of it) against square-by-square painting.
+void compareWithSquareBySquare(Board &b, QRect region, bool marks)
+{
     QWidget *area = boardDrawArea(b);
     if (region.isNull())
         region = area->rect();
@@ -346,6 +350,53 @@ void TestPainting::sameAsSquareBySquare()
                                      .arg(y + region.y())));
         }
     }
+}
+
+} // namespace
+
+void TestPainting::sameAsSquareBySquare()
+{
+    QFETCH(int, side);
+    QFETCH(QSize, view);
+    QFETCH(QString, fill);
+    QFETCH(int, word);
+    QFETCH(QRect, region);
+    QFETCH(bool, marks);
+
+    ShownBoard shown(view);
+    loadScattered(shown, side, marks, fill);
+    if (QTest::currentTestFailed())
+        return;
+    Board &b = shown.board;
+    boardWordList(b)->setCurrentIndex(word);
+    // A down word as the current word shows as a column of yellow squares.
+    if (word == 1)
+        QVERIFY(!b.grid().words.at(word).across);
+    compareWithSquareBySquare(b, region, marks);
+}
+
+// The texts are shaped once for a square size; after a resize they are drawn for the new one.
+void TestPainting::textsFollowTheSquareSize_data()
+{
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("letters") << false;
+    QTest::newRow("numbers and letters") << true;
+}
+
+void TestPainting::textsFollowTheSquareSize()
+{
+    QFETCH(bool, marks);
+    ShownBoard shown(QSize(900, 900));
+    loadScattered(shown, 21, marks, QStringLiteral("filled"));
+    if (QTest::currentTestFailed())
+        return;
+    Board &b = shown.board;
+    const int before = BoardProbe::cellSize(b);
+    boardDrawArea(b)->grab(); // painted at the first size
+    boardScrollView(b)->setFixedSize(QSize(500, 520));
+    shown.refit();
+    QVERIFY(BoardProbe::cellSize(b) < before);
+    compareWithSquareBySquare(b, QRect(), marks);
 }
 
 QTEST_MAIN(TestPainting)

@@ -53,7 +53,9 @@ void TestRotation::step()
     b.board.requestRotateEntry(1, 0, delta);
     QCOMPARE(b.entry(1, 0), after);
     QCOMPARE(b.board.grid().getText(0).remove(1, 1), QStringLiteral("   "));
+    // The square is painted again, at least.
     QVERIFY(paints.count > 0);
+    QVERIFY(paints.painted.contains(b.board.squareRect(1, 0)));
 }
 
 void TestRotation::direction_data()

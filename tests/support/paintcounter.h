@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWidget>
 
 // Counts the paint events of a widget: a repaint of the grid is one of them.
@@ -16,12 +17,15 @@ public:
     }
 
     int count = 0;
+    QRegion painted; // what those paint events covered
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             ++count;
+            painted += static_cast<QPaintEvent *>(e)->region();
+        }
         return false;
     }
 };

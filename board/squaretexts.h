@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+class QPaintDevice;
+class QPainter;
+
+// The numbers and letters of a board's squares, each shaped once for the board's square size
+// and then drawn from its glyphs: a paint draws the same few texts hundreds of times, and
+// shaping a text costs many times what drawing its glyphs does. Each text gives the pixels
+// QPainter::drawText gives it in the square painter's own drawing.
+class SquareTexts
+{
+public:
+    struct Shaped
+    {
+        QList<QGlyphRun> glyphs;
+        QPointF origin;          // where the glyphs go, from the square's top left corner
+        bool reachesOut = false; // ink can cross the square's lines
+    };
+
+    // The squares' size and the fonts their texts are drawn in; anything else starts over.
+    void prepare(const QPaintDevice *device, int cellSize, const QFont &letterFont,
+                 const QFont &numberFont, int numberTop, const QRect &letterArea);
+
+    // A printed number, drawn at the square's top left as SquarePainter places it.
+    const Shaped &number(int number);
+    // One letter centred in the whole square, with numbers not shown.
+    const Shaped &centred(const QString &text);
+    // Letters fitted into the letter area: several, or any below a printed number.
+    const Shaped &fitted(const QString &text);
+
+    static void draw(QPainter &painter, const Shaped &text, const QPoint &square);
+
+private:
+    const QPaintDevice *device = nullptr;
+    int cellSize = -1;
+    QFont letterFont;
+    QFont numberFont;
+    int numberTop = 0;
+    QRect letterArea; // from the square's top left corner
+    QHash<int, Shaped> numbers;
+    QHash<QString, Shaped> centredTexts;
+    QHash<QString, Shaped> fittedTexts;
+};
+
+// The glyphs of a one-line text in the font, laid out with the line's top left at (0, 0), and
+// the line's ascent and advance: what QPainter::drawText draws, without shaping it again.
+QList<QGlyphRun> shapedLine(const QString &text, const QFont &font, const QPaintDevice *device,
+                            qreal *ascent = nullptr, qreal *advance = nullptr);
+
+// The font, shrunk when needed, that fits the text's ink into the area.
+QFont fittedFont(QFont font, const QString &text, const QSize &area);
