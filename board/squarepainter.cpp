@@ -115,6 +115,12 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
 
     painter.setPen(black);
     if (numbersShown) {
+        std::vector<int> shown;
+        for (const Content &content : squares) {
+            if (content.cell->number > 0)
+                shown.push_back(content.cell->number);
+        }
+        texts.shapeNumbers(shown);
         for (const Content &content : squares) {
             if (content.cell->number <= 0)
                 continue;

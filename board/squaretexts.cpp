@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace {
@@ -10,6 +11,42 @@ namespace {
 // A scroll over a large grid shows a few hundred numbers at a time: keep no more than that
 // many screens' worth.
 constexpr qsizetype maxNumbers = 4096;
+
+// 26.6 fixed point, in which the toolkit measures glyphs.
+int fixed(qreal value)
+{
+    return qRound(value * 64);
+}
+
+int roundedFixed(int value)
+{
+    return (value + 32) >> 6;
+}
+
+// What QFontMetrics::tightBoundingRect gives for the text these glyphs were shaped from:
+// each glyph's box at its pen position, a box's corner rounded up to whole pixels before its
+// size is added, then the whole rounded, all in 26.6 fixed point as the toolkit does it.
+QRect tightInk(const QGlyphRun &glyphs)
+{
+    const QRawFont font = glyphs.rawFont();
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    int left = 100000 * 64;
+    int top = 100000 * 64;
+    int right = 0;
+    int bottom = 0;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        const QRectF box = font.boundingRect(indexes.at(i));
+        const int x = fixed(positions.at(i).x() - positions.constFirst().x()) + fixed(box.x());
+        const int y = fixed(box.y());
+        left = qMin(left, x);
+        top = qMin(top, y);
+        right = qMax(right, ((x + 63) & -64) + fixed(box.width()));
+        bottom = qMax(bottom, ((y + 63) & -64) + fixed(box.height()));
+    }
+    return QRect(roundedFixed(left), roundedFixed(top), roundedFixed(right - left),
+                 roundedFixed(qMax(0, bottom - top)));
+}
 
 } // namespace
 
@@ -57,6 +94,60 @@ void SquareTexts::prepare(const QPaintDevice *paintDevice, int size, const QFont
     fittedTexts.clear();
 }
 
+SquareTexts::Shaped SquareTexts::placedNumber(const QList<QGlyphRun> &glyphs, const QRect &ink,
+                                              qreal ascent) const
+{
+    // As SquarePainter places it: the ink two pixels in from the left line, its top at
+    // numberTop; drawn from its baseline.
+    Shaped shaped;
+    shaped.glyphs = glyphs;
+    shaped.origin = QPointF(2 - ink.left(), numberTop - ink.top() - ascent);
+    shaped.reachesOut = 2 - ink.left() + ink.right() + 2 >= cellSize;
+    return shaped;
+}
+
+void SquareTexts::shapeNumbers(const std::vector<int> &wanted)
+{
+    QString line;
+    std::vector<std::pair<int, qsizetype>> starts; // number, its first character
+    for (const int number : wanted) {
+        if (numbers.contains(number))
+            continue;
+        if (!line.isEmpty())
+            line += u' ';
+        starts.emplace_back(number, line.size());
+        line += QString::number(number);
+    }
+    if (starts.empty())
+        return;
+    if (numbers.size() + qsizetype(starts.size()) > maxNumbers)
+        numbers.clear();
+    qreal ascent = 0;
+    const QList<QGlyphRun> runs = shapedLine(line, numberFont, device, &ascent);
+    // One glyph per digit and space, as digits are in any font without ligatures; otherwise
+    // each number is shaped alone.
+    if (runs.size() != 1 || runs.constFirst().glyphIndexes().size() != line.size()) {
+        for (const auto &start : starts)
+            number(start.first);
+        return;
+    }
+    const QList<quint32> indexes = runs.constFirst().glyphIndexes();
+    const QList<QPointF> positions = runs.constFirst().positions();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const qsizetype first = starts[i].second;
+        const qsizetype count =
+            (i + 1 < starts.size() ? starts[i + 1].second - 1 : line.size()) - first;
+        QList<QPointF> placed = positions.mid(first, count);
+        const qreal shift = placed.constFirst().x();
+        for (QPointF &at : placed)
+            at.rx() -= shift;
+        QGlyphRun glyphs = runs.constFirst();
+        glyphs.setGlyphIndexes(indexes.mid(first, count));
+        glyphs.setPositions(placed);
+        numbers.insert(starts[i].first, placedNumber({glyphs}, tightInk(glyphs), ascent));
+    }
+}
+
 const SquareTexts::Shaped &SquareTexts::number(int number)
 {
     auto found = numbers.find(number);
@@ -64,16 +155,12 @@ const SquareTexts::Shaped &SquareTexts::number(int number)
         return *found;
     if (numbers.size() >= maxNumbers)
         numbers.clear();
-    // As SquarePainter places it: the ink two pixels in from the left line, its top at
-    // numberTop; drawn from its baseline.
     const QString text = QString::number(number);
-    const QRect ink = QFontMetrics(numberFont, device).tightBoundingRect(text);
-    Shaped shaped;
     qreal ascent = 0;
-    shaped.glyphs = shapedLine(text, numberFont, device, &ascent);
-    shaped.origin = QPointF(2 - ink.left(), numberTop - ink.top() - ascent);
-    shaped.reachesOut = 2 - ink.left() + ink.right() + 2 >= cellSize;
-    return *numbers.insert(number, shaped);
+    const QList<QGlyphRun> glyphs = shapedLine(text, numberFont, device, &ascent);
+    return *numbers.insert(
+        number,
+        placedNumber(glyphs, QFontMetrics(numberFont, device).tightBoundingRect(text), ascent));
 }
 
 const SquareTexts::Shaped &SquareTexts::centred(const QString &text)
@@ -114,7 +201,11 @@ const SquareTexts::Shaped &SquareTexts::fitted(const QString &text)
 
 void SquareTexts::draw(QPainter &painter, const Shaped &text, const QPoint &square)
 {
-    const QPointF at = QPointF(square) + text.origin;
+    // drawText turns a line's start into 26.6 fixed point, cut toward zero, before it adds the
+    // glyphs' positions; the same here gives the same pixels also where the start lies above
+    // or left of the draw area's corner.
+    const QPointF start = QPointF(square) + text.origin;
+    const QPointF at(int(start.x() * 64) / 64.0, int(start.y() * 64) / 64.0);
     for (const QGlyphRun &glyphs : text.glyphs)
         painter.drawGlyphRun(at, glyphs);
 }

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QPaintDevice;
 class QPainter;
 
@@ -30,6 +32,8 @@ public:
     void prepare(const QPaintDevice *device, int cellSize, const QFont &letterFont,
                  const QFont &numberFont, int numberTop, const QRect &letterArea);
 
+    // Shapes the numbers not shaped yet together: one layout for all instead of one each.
+    void shapeNumbers(const std::vector<int> &numbers);
     // A printed number, drawn at the square's top left as SquarePainter places it.
     const Shaped &number(int number);
     // One letter centred in the whole square, with numbers not shown.
@@ -40,6 +44,8 @@ public:
     static void draw(QPainter &painter, const Shaped &text, const QPoint &square);
 
 private:
+    Shaped placedNumber(const QList<QGlyphRun> &glyphs, const QRect &ink, qreal ascent) const;
+
     const QPaintDevice *device = nullptr;
     int cellSize = -1;
     QFont letterFont;

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/squarepainter.h"
+#include "board/squaretexts.h"
+#include "puzzle/grid.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+constexpr int perRow = 16;
+
+// Squares of the given size in rows, white, each holding one of the numbers and letters.
+struct Squares
+{
+    int cellSize;
+    std::vector<Cell> cells;
+
+    QRect rect(std::size_t i) const
+    {
+        return QRect(int(i % perRow) * cellSize, int(i / perRow) * cellSize, cellSize + 1,
+                     cellSize + 1);
+    }
+    QImage image() const
+    {
+        QImage image(perRow * cellSize + 1,
+                     int((cells.size() + perRow - 1) / perRow) * cellSize + 1,
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+};
+
+void prepare(QPainter &painter, int cellSize)
+{
+    QFont font;
+    font.setPointSize(cellSize - 8);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+}
+
+// Each square's content drawn alone with the painter's text drawing.
+QImage oneByOne(const Squares &squares, bool numbersShown)
+{
+    QImage image = squares.image();
+    QPainter painter(&image);
+    prepare(painter, squares.cellSize);
+    const SquarePainter square{painter, squares.cellSize, false, numbersShown,
+                               numbersShown ? numberedLayout(squares.cellSize) : NumberedLayout()};
+    for (std::size_t i = 0; i < squares.cells.size(); ++i) {
+        painter.save();
+        painter.setClipRect(squares.rect(i));
+        square.paintContent(squares.rect(i), squares.cells[i]);
+        painter.restore();
+    }
+    return image;
+}
+
+// All contents at once from shaped texts; painted twice, the second time from the texts
+// shaped the first.
+QImage together(const Squares &squares, bool numbersShown)
+{
+    QImage image = squares.image();
+    QPainter painter(&image);
+    prepare(painter, squares.cellSize);
+    const SquarePainter square{painter, squares.cellSize, false, numbersShown,
+                               numbersShown ? numberedLayout(squares.cellSize) : NumberedLayout()};
+    std::vector<SquarePainter::Content> contents;
+    for (std::size_t i = 0; i < squares.cells.size(); ++i)
+        contents.push_back({squares.rect(i), &squares.cells[i], squares.rect(i)});
+    SquareTexts texts;
+    square.paintContents(contents, texts);
+    painter.fillRect(image.rect(), Qt::white);
+    square.paintContents(contents, texts);
+    return image;
+}
+
+} // namespace
+
+class TestSquareTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsDrawnOneByOne_data();
+    void sameAsDrawnOneByOne();
+};
+
+void TestSquareTexts::sameAsDrawnOneByOne_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<bool>("numbersShown");
+    // Number fonts from the smallest (7 px) up; letters in squares whose text line is
+    // shorter and taller than the square.
+    for (const int size : {14, 20, 23, 27, 33, 41, 52, 64}) {
+        QTest::addRow("numbers, %d px", size) << size << true;
+        QTest::addRow("letters, %d px", size) << size << false;
+    }
+}
+
+void TestSquareTexts::sameAsDrawnOneByOne()
+{
+    QFETCH(int, cellSize);
+    QFETCH(bool, numbersShown);
+
+    Squares squares{cellSize, {}};
+    const QString letters = QStringLiteral("AWMQJfgjiyTkZ@");
+    // Numbers of every length and digit, some of them more than once.
+    std::vector<int> numbers;
+    for (int n = 1; n < 100000; n = n < 120 ? n + 1 : n * 3 + 7)
+        numbers.push_back(n);
+    numbers.push_back(7);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Cell cell;
+        cell.solution = u'A';
+        cell.number = numbers[i];
+        cell.setEntry(i % 3 == 2 ? QChar(u' ') : letters.at(qsizetype(i) % letters.size()));
+        squares.cells.push_back(cell);
+    }
+
+    QCOMPARE(together(squares, numbersShown), oneByOne(squares, numbersShown));
+}
+
+QTEST_MAIN(TestSquareTexts)
+#include "tst_squaretexts.moc"
