@@ -5,8 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // Keeps one program per user and runtime folder. The first program listens on a socket in
 // the user's runtime folder; a later one hands it a document path (or nothing, to be
@@ -45,7 +44,10 @@ signals:
 
 private:
     void acceptConnections();
-    void readRequest(QLocalSocket *socket);
+    // A whole request has arrived: its path, as sent.
+    void requested(const QByteArray &path);
 
-    QLocalServer *server = nullptr;
+    int listening = -1; // the listening socket, -1 before start() made one
+    QByteArray socketFile;
+    QSocketNotifier *connections = nullptr;
 };

@@ -235,20 +235,22 @@ bool Grid::solvedPuzzle() const
 
 bool Grid::hasRebus() const
 {
-    return std::any_of(cells.cbegin(), cells.cend(),
-                       [](const Cell &c) { return !c.solutionRebus().isEmpty(); });
+    return std::any_of(cells.cbegin(), cells.cend(), [](const Cell &c) {
+        return c.mayHaveRebus() && !c.solutionRebus().isEmpty();
+    });
 }
 
 QString Grid::progressString(int currentWord) const
 {
-    QString state;
-    state.reserve(cells.size() + 12);
+    // Written straight into the string: a 255 x 255 grid has 65,025 squares.
+    QString state(cells.size(), Qt::Uninitialized);
+    QChar *letter = state.data();
     for (const Cell &c : cells)
-        state += c.entry == u' ' ? QChar(u'.') : c.entry;
+        *letter++ = c.entry == u' ' ? QChar(u'.') : c.entry;
     state += u',';
     state += QString::number(currentWord);
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (!cells.at(i).entryRebus().isEmpty()) {
+        if (cells.at(i).mayHaveRebus() && !cells.at(i).entryRebus().isEmpty()) {
             state += u';' + rebusField + QString::number(i) + u'=' +
                      QString::fromLatin1(QUrl::toPercentEncoding(cells.at(i).entryRebus()));
         }

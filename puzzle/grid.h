@@ -35,6 +35,8 @@ struct Cell
     void setSolutionRebus(const QString &text);
     // The whole entry when it holds more than one letter, else empty.
     const QString &entryRebus() const;
+    // Either rebus text may be set: for a quick look over every square of a grid.
+    bool mayHaveRebus() const { return rebus.constData() != nullptr; }
 
     // The square's texts: a rebus text whole, otherwise the one letter (' ' when empty).
     QString solutionText() const;
