@@ -45,22 +45,28 @@ FileRead readRegularFile(const QByteArray &path, qint64 maxSize, QByteArray &dat
     if (opened.st_size > maxSize)
         return FileRead::TooLarge;
 
-    // The size can change while reading; the cap holds for what is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(opened.st_size));
-    char buffer[65536];
+    // Read straight into the result. The size can change while reading; the cap holds for
+    // what is read, and one byte more than the file had shows whether it grew.
+    QByteArray bytes(qsizetype(qMin<qint64>(opened.st_size, maxSize)) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            if (filled > maxSize)
+                return FileRead::TooLarge;
+            bytes.resize(qMin<qsizetype>(qsizetype(maxSize) + 1, filled * 2));
+        }
+        const ssize_t got = ::read(file.fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return FileRead::Unreadable;
         if (got == 0)
             break;
-        if (bytes.size() + got > maxSize)
-            return FileRead::TooLarge;
-        bytes.append(buffer, got);
+        filled += got;
     }
+    if (filled > maxSize)
+        return FileRead::TooLarge;
+    bytes.truncate(filled);
     data = std::move(bytes);
     return FileRead::Ok;
 }
