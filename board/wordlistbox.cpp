@@ -4,11 +4,16 @@
 #include "board/wordlistmodel.h"
 #include "platform/widesttext.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 WordListView::WordListView(QComboBox *combo) : combo(combo)
 {
@@ -83,30 +88,76 @@ void WordListView::paintEvent(QPaintEvent *event)
     QListView::paintEvent(event);
 }
 
-WordListBox::WordListBox(WordListModel *words, QWidget *parent) : QComboBox(parent), words(words)
+WordListBox::WordListBox(WordListModel *words, QWidget *parent)
+    : QComboBox(parent), words(words), list(new WordListView(this))
 {
     // The delegate the style chose draws the rows; it belongs to the view it came with.
     QAbstractItemDelegate *rows = itemDelegate();
     rows->setParent(this);
-    setView(new WordListView(this));
+    setView(list);
     setItemDelegate(rows);
     setModel(words);
     connect(words, &QAbstractItemModel::modelReset, this, [this] { widestRows.clear(); });
     connect(words, &QAbstractItemModel::dataChanged, this, [this] { widestRows.clear(); });
 }
 
+void WordListBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        widestRows.clear();
+    QComboBox::changeEvent(event);
+}
+
+int WordListBox::rowsForHeight()
+{
+    // QComboBox sums the heights of all rows and then keeps the popup within the screen;
+    // rows enough to be taller than any screen give it the height that all rows give. A
+    // window kept off the screen gets a popup as tall as all rows.
+    if (count() <= 0 || window()->testAttribute(Qt::WA_DontShowOnScreen))
+        return count();
+    list->layOutNow();
+    const int rowHeight = list->visualRect(words->index(0)).height();
+    if (rowHeight <= 0)
+        return count();
+    int tallest = 0;
+    for (const QScreen *screen : QGuiApplication::screens())
+        tallest = qMax(tallest, screen->virtualGeometry().height());
+    return qMin(qMax(tallest / rowHeight + 2, maxVisibleItems()), count());
+}
+
+QList<int> WordListBox::measuredLabels(int rows) const
+{
+    // The widest labels lead; the current row keeps its own, for what tells a screen reader
+    // about the row chosen while the popup opens.
+    const int current = currentIndex();
+    QList<int> labels(rows, -1);
+    auto widest = widestRows.cbegin();
+    for (int row = 0; row < rows && widest != widestRows.cend(); ++row) {
+        if (row != current)
+            labels[row] = *widest++;
+    }
+    if (current >= 0 && current < rows)
+        labels[current] = current;
+    return labels;
+}
+
 void WordListBox::showPopup()
 {
-    // QComboBox measures the text of every row to make the popup wide enough; measuring a
-    // text is the dearest part of opening a long list. The widest labels are found once per
-    // puzzle from summed character widths, and while the popup opens only they give their
-    // text: the popup gets the width that measuring every row gives.
-    if (widestRows.isEmpty() && count() > 0) {
-        const QList<int> rows =
+    // Each time its popup opens, QComboBox measures the text and height of every row: for a
+    // long list, by far the dearest part of opening it. The widest labels are found once
+    // per puzzle from summed character widths; while the popup opens, the list reads as
+    // only the rows its height needs, led by those widest labels. The popup gets the
+    // width and height that measuring every row gives, and the view keeps all rows.
+    int rows = rowsForHeight();
+    if (rows < count() && widestRows.isEmpty())
+        widestRows =
             widestTextCandidates(font(), count(), [this](int row) { return words->label(row); });
-        widestRows = QSet<int>(rows.begin(), rows.end());
+    rows = qMax(rows, int(widestRows.size()) + 1); // and the current row
+    if (rows >= count()) {
+        QComboBox::showPopup();
+        return;
     }
-    words->setMeasuredRows(widestRows);
+    words->standIn(measuredLabels(rows));
+    const auto restore = qScopeGuard([this] { words->endStandIn(); });
     QComboBox::showPopup();
-    words->setMeasuredRows({});
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QList>
 #include <QListView>
-#include <QSet>
 
 class WordListModel;
 
@@ -17,6 +17,8 @@ public:
 
     QRect visualRect(const QModelIndex &index) const override;
     void doItemsLayout() override;
+    // Lays the rows out now if a layout is due.
+    void layOutNow() { executeDelayedItemsLayout(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -40,7 +42,14 @@ public:
 
     void showPopup() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    int rowsForHeight();
+    QList<int> measuredLabels(int rows) const;
+
     WordListModel *words;
-    QSet<int> widestRows; // empty until the popup first opens after the labels changed
+    WordListView *list;
+    QList<int> widestRows; // empty until the popup first opens after the labels changed
 };

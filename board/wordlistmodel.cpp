@@ -8,17 +8,29 @@ WordListModel::WordListModel(const Grid &grid, QObject *parent)
     : QAbstractListModel(parent), grid(grid)
 {}
 
+QModelIndex WordListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    // Counted against the words, not rowCount(): a stand-in leaves every word its index.
+    if (row < 0 || row >= grid.numWords || column != 0 || parent.isValid())
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
 int WordListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : grid.numWords;
+    if (parent.isValid())
+        return 0;
+    return standingIn ? int(standInLabels.size()) : grid.numWords;
 }
 
 QVariant WordListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= grid.numWords)
         return QVariant();
-    if (!measured.isEmpty() && !measured.contains(index.row()))
-        return QString();
+    if (standingIn && index.row() < standInLabels.size()) {
+        const int word = standInLabels.at(index.row());
+        return word >= 0 && word < grid.numWords ? label(word) : QString();
+    }
     return label(index.row());
 }
 
@@ -31,6 +43,18 @@ void WordListModel::wordsChanged()
 {
     beginResetModel();
     endResetModel();
+}
+
+void WordListModel::standIn(const QList<int> &labelsOf)
+{
+    standingIn = true;
+    standInLabels = labelsOf.mid(0, grid.numWords);
+}
+
+void WordListModel::endStandIn()
+{
+    standingIn = false;
+    standInLabels.clear();
 }
 
 void WordListModel::setNumbersShown(bool shown)

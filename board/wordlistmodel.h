@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QSet>
+#include <QList>
 
 struct Grid;
 
@@ -13,6 +13,8 @@ class WordListModel : public QAbstractListModel
 public:
     WordListModel(const Grid &grid, QObject *parent);
 
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -22,13 +24,17 @@ public:
     void wordsChanged();
     // Labels with or without printed numbers.
     void setNumbersShown(bool shown);
-    // While set, only these rows give their text and the others read as empty: the combo
-    // box measures the text of every row each time its popup opens, and the widest rows
-    // are known to be among these. Empty: every row gives its text.
-    void setMeasuredRows(const QSet<int> &rows) { measured = rows; }
+    // Until endStandIn(), the list counts only labelsOf.size() rows (at most all), row i
+    // giving the label of word labelsOf[i] (an empty text for -1). Every word keeps its
+    // index, and rows past the stand-in their own labels. No view is told: this is for the
+    // calls inside QComboBox::showPopup, which measures every row it is given, while the
+    // views keep the layout of all rows.
+    void standIn(const QList<int> &labelsOf);
+    void endStandIn();
 
 private:
     const Grid &grid;
     bool numbersShown = false;
-    QSet<int> measured;
+    bool standingIn = false;
+    QList<int> standInLabels;
 };
