@@ -3,19 +3,26 @@
 
 #include <QFile>
 
-DocLnk::DocLnk(const QString &path)
-    : path(path), nativePath(path.startsWith(u':') ? QByteArray() : QFile::encodeName(path))
+DocLnk::DocLnk(const QString &path) : path(path)
 {
-    // The text after the last slash, as QFileInfo::fileName gives it, without its file system
-    // work: the document list makes thousands of links.
-    const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    displayName = dot > 0 ? fileName.left(dot) : fileName;
+    // The text after the last slash without its last extension, as QFileInfo would give it,
+    // without its file system work and in one copy.
+    const qsizetype start = path.lastIndexOf(u'/') + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    displayName = dot > start ? path.sliced(start, dot - start) : path.sliced(start);
 }
 
 DocLnk DocLnk::fromNativePath(const QByteArray &path)
 {
     DocLnk link(QFile::decodeName(path));
-    link.nativePath = path;
+    if (QFile::encodeName(link.path) != path)
+        link.undecodablePath = path;
     return link;
+}
+
+QByteArray DocLnk::nativeFile() const
+{
+    if (!undecodablePath.isEmpty())
+        return undecodablePath;
+    return path.startsWith(u':') ? QByteArray() : QFile::encodeName(path);
 }

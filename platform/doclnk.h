@@ -18,10 +18,14 @@ public:
     // The file's name without its last extension; the key of saved progress.
     QString name() const { return displayName; }
     // The path as the system names the file; empty for a built-in document.
-    QByteArray nativeFile() const { return nativePath; }
+    QByteArray nativeFile() const;
 
 private:
     QString path;
     QString displayName;
-    QByteArray nativePath;
+    // Kept only when the path's text cannot name the file again; otherwise made from the
+    // path when asked for, since the document list makes thousands of links.
+    QByteArray undecodablePath;
 };
+
+Q_DECLARE_TYPEINFO(DocLnk, Q_RELOCATABLE_TYPE);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -52,6 +54,30 @@ void walkResources(const QString &folder, const QStringList &extensions, QList<D
     }
 }
 
+// The names of one folder's files, copied out of readdir's buffer one after another (each
+// with its terminating zero), so a folder of thousands of files costs no allocation per name.
+class NameList
+{
+public:
+    void add(const char *name)
+    {
+        offsets.push_back(text.size());
+        text.append(name, qsizetype(std::strlen(name)) + 1);
+    }
+    // In the order of their bytes, which for text is the order of its characters.
+    void sort()
+    {
+        std::sort(offsets.begin(), offsets.end(),
+                  [this](qsizetype a, qsizetype b) { return std::strcmp(at(a), at(b)) < 0; });
+    }
+    const char *at(qsizetype offset) const { return text.constData() + offset; }
+    const std::vector<qsizetype> &order() const { return offsets; }
+
+private:
+    QByteArray text;
+    std::vector<qsizetype> offsets;
+};
+
 // A folder of the file system, read with readdir: its entry types come with the names, so
 // a folder of thousands of files costs no call per file.
 void walk(const QByteArray &folder, const QList<QByteArray> &extensions, int depthLeft,
@@ -60,9 +86,9 @@ void walk(const QByteArray &folder, const QList<QByteArray> &extensions, int dep
     DIR *dir = opendir(folder.constData());
     if (!dir)
         return;
-    QStringList files;
-    QList<QByteArray> undecodable;
-    QList<QByteArray> subfolders;
+    NameList files;
+    NameList undecodable;
+    std::vector<std::pair<QString, QByteArray>> subfolders;
     while (const dirent *entry = readdir(dir)) {
         const char *raw = entry->d_name;
         if (raw[0] == '.')
@@ -80,35 +106,40 @@ void walk(const QByteArray &folder, const QList<QByteArray> &extensions, int dep
         }
         if (type == DT_DIR) {
             if (depthLeft > 0)
-                subfolders << folder + '/' + raw;
+                subfolders.emplace_back(QFile::decodeName(raw), folder + '/' + raw);
             continue;
         }
         if (type != DT_REG || !hasExtension(raw, extensions))
             continue;
-        if (isAscii(raw)) {
-            files << QString::fromLatin1(raw);
-            continue;
-        }
-        const QString name = QFile::decodeName(raw);
         // A name that does not survive decoding could not be opened again by its text.
-        if (QFile::encodeName(name) == raw)
-            files << name;
+        if (isAscii(raw) || QFile::encodeName(QFile::decodeName(raw)) == raw)
+            files.add(raw);
         else if (faccessat(dirfd(dir), raw, R_OK, 0) == 0)
-            undecodable << folder + '/' + raw;
+            undecodable.add(raw);
     }
     closedir(dir);
+
     files.sort();
     const QString prefix = QFile::decodeName(folder) + u'/';
-    for (const QString &name : std::as_const(files))
-        out << DocLnk(prefix + name);
-    std::sort(undecodable.begin(), undecodable.end());
-    for (const QByteArray &path : std::as_const(undecodable))
-        out << DocLnk::fromNativePath(path);
-    std::sort(subfolders.begin(), subfolders.end(), [](const QByteArray &a, const QByteArray &b) {
-        return QFile::decodeName(a) < QFile::decodeName(b);
-    });
-    for (const QByteArray &sub : std::as_const(subfolders))
-        walk(sub, extensions, depthLeft - 1, out);
+    for (const qsizetype offset : files.order()) {
+        const char *raw = files.at(offset);
+        if (!isAscii(raw)) {
+            out << DocLnk(prefix + QFile::decodeName(raw));
+            continue;
+        }
+        // One allocation for the path: an ASCII name's bytes are its characters.
+        const qsizetype length = qsizetype(std::strlen(raw));
+        QString path(prefix.size() + length, Qt::Uninitialized);
+        QChar *to = std::copy(prefix.cbegin(), prefix.cend(), path.data());
+        std::transform(raw, raw + length, to, [](char c) { return QLatin1Char(c); });
+        out << DocLnk(path);
+    }
+    undecodable.sort();
+    for (const qsizetype offset : undecodable.order())
+        out << DocLnk::fromNativePath(folder + '/' + undecodable.at(offset));
+    std::sort(subfolders.begin(), subfolders.end());
+    for (const auto &sub : subfolders)
+        walk(sub.second, extensions, depthLeft - 1, out);
 }
 
 } // namespace

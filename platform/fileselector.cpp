@@ -1,25 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/fileselector.h"
 
+#include "platform/documentlistmodel.h"
+#include "platform/documentorder.h"
 #include "platform/documentwalk.h"
 #include "platform/openfiledialog.h"
 #include "platform/widesttext.h"
 
-#include <QCollator>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -53,8 +50,9 @@ public:
 
 FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char *name,
                            bool newVisible, bool closeVisible)
-    : QWidget(parent), extensions(extensionsFor(mimeType)), list(new QListWidget(this)),
-      newButton(new QPushButton(tr("New"), this)), closeButton(new QPushButton(tr("Close"), this))
+    : QWidget(parent), extensions(extensionsFor(mimeType)), model(new DocumentListModel(this)),
+      list(new QListView(this)), newButton(new QPushButton(tr("New"), this)),
+      closeButton(new QPushButton(tr("Close"), this))
 {
     auto *openButton = new QPushButton(tr("Open file…"), this);
     openButton->setObjectName(QStringLiteral("open"));
@@ -77,13 +75,14 @@ FileSelector::FileSelector(const QString &mimeType, QWidget *parent, const char 
     setNewVisible(newVisible);
     setCloseVisible(closeVisible);
 
+    list->setModel(model);
     rows = new WidestRowDelegate(list);
     list->setItemDelegate(rows);
     list->setUniformItemSizes(true);
 
     // A click chooses at once, as a tap does; Return is handled in eventFilter, since
-    // itemActivated would also fire for clicks in single-click styles.
-    connect(list, &QListWidget::itemClicked, this, &FileSelector::choose);
+    // activated would also fire for clicks in single-click styles.
+    connect(list, &QListView::clicked, this, &FileSelector::choose);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     connect(newButton, &QPushButton::clicked, this, &FileSelector::newSelected);
@@ -111,6 +110,11 @@ void FileSelector::setCloseVisible(bool visible)
     closeButton->setVisible(visible);
 }
 
+QList<DocLnk> FileSelector::documents() const
+{
+    return model->documents();
+}
+
 void FileSelector::reread()
 {
     QList<DocLnk> found = findDocuments(QStringLiteral(":/puzzles"), extensions, 0);
@@ -118,34 +122,18 @@ void FileSelector::reread()
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
             found += findDocuments(folder, extensions, maxDepth);
     }
+    model->setDocuments(sortedByName(std::move(found)));
 
-    // Sorted as QString::localeAwareCompare sorts, through sort keys made once per name.
-    const QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(found.size());
-    for (const DocLnk &doc : std::as_const(found))
-        keys.emplace_back(collator.sortKey(doc.name()), keys.size());
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-    docs.clear();
-    docs.reserve(found.size());
-    QStringList names;
-    names.reserve(found.size());
-    for (const auto &key : keys) {
-        docs.append(found.at(key.second));
-        names.append(docs.last().name());
-    }
-
-    list->clear();
-    rows->widest = widestText(list->font(), int(names.size()), [&](int i) { return names.at(i); });
-    list->addItems(names);
-    if (list->count() > 0)
-        list->setCurrentRow(0);
+    const QList<DocLnk> &docs = model->documents();
+    rows->widest =
+        widestText(list->font(), int(docs.size()), [&](int i) { return docs.at(i).name(); });
+    if (!docs.isEmpty())
+        list->setCurrentIndex(model->index(0));
 }
 
-QString FileSelector::toolTip(int row) const
+QString FileSelector::toolTip(const QModelIndex &index) const
 {
-    const QString &file = docs.at(row).file();
+    const QString file = model->documents().at(index.row()).file();
     // Tool tips guess rich text; a file name must never be read as markup.
     return file.startsWith(u':') ? tr("Built-in puzzle")
                                  : QStringLiteral("<p>%1</p>").arg(file.toHtmlEscaped());
@@ -164,8 +152,8 @@ bool FileSelector::eventFilter(QObject *watched, QEvent *event)
     if (watched == list->viewport() && event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = list->indexAt(help->pos());
-        if (index.isValid() && index.row() < docs.size())
-            QToolTip::showText(help->globalPos(), toolTip(index.row()), list->viewport(),
+        if (index.isValid())
+            QToolTip::showText(help->globalPos(), toolTip(index), list->viewport(),
                                list->visualRect(index));
         else
             QToolTip::hideText();
@@ -173,17 +161,19 @@ bool FileSelector::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list->currentItem()) {
-            choose(list->currentItem());
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list->currentIndex().isValid()) {
+            choose(list->currentIndex());
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void FileSelector::choose(QListWidgetItem *item)
+void FileSelector::choose(const QModelIndex &index)
 {
-    const int row = list->row(item);
-    if (row >= 0 && row < docs.size())
-        emit fileSelected(docs.at(row));
+    if (!index.isValid())
+        return;
+    // A copy: what the choice starts may read the folders again and replace the rows.
+    const DocLnk doc = model->documents().at(index.row());
+    emit fileSelected(doc);
 }

@@ -6,8 +6,9 @@
 #include <QList>
 #include <QWidget>
 
-class QListWidget;
-class QListWidgetItem;
+class DocumentListModel;
+class QListView;
+class QModelIndex;
 class QPushButton;
 class WidestRowDelegate;
 
@@ -24,7 +25,7 @@ public:
     void setCloseVisible(bool visible);
 
     // The documents listed, in list order.
-    QList<DocLnk> documents() const { return docs; }
+    QList<DocLnk> documents() const;
 
     // Where user documents are looked for; the environment's documents folder by default.
     static QStringList searchFolders();
@@ -42,12 +43,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void choose(QListWidgetItem *item);
-    QString toolTip(int row) const;
+    void choose(const QModelIndex &index);
+    QString toolTip(const QModelIndex &index) const;
 
     QStringList extensions;
-    QList<DocLnk> docs;
-    QListWidget *list;
+    DocumentListModel *model;
+    QListView *list;
     WidestRowDelegate *rows = nullptr;
     QPushButton *newButton;
     QPushButton *closeButton;

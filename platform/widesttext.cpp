@@ -39,7 +39,9 @@ QList<int> widestTextCandidates(const QFont &font, int count,
     widths.reserve(count);
     for (int i = 0; i < count; ++i) {
         qreal width = 0;
-        for (const QChar ch : text(i))
+        // Held const: a loop over a temporary would detach, copying a shared text.
+        const QString shown = text(i);
+        for (const QChar ch : shown)
             width += advance(ch);
         widths.emplace_back(width, i);
     }

@@ -4,7 +4,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -15,10 +15,22 @@
 
 namespace {
 
-// The tool tip the list shows for an item, asked for as a resting pointer asks for it.
-QString shownToolTip(QListWidget *list, QListWidgetItem *item)
+QListView *documentList(const FileSelector &selector)
 {
-    const QPoint at = list->visualItemRect(item).center();
+    return selector.findChild<QListView *>(QStringLiteral("documents"));
+}
+
+// The rows that show `name`.
+QModelIndexList rowsNamed(const QListView *list, const QString &name)
+{
+    const QAbstractItemModel *model = list->model();
+    return model->match(model->index(0, 0), Qt::DisplayRole, name, -1, Qt::MatchExactly);
+}
+
+// The tool tip the list shows for a row, asked for as a resting pointer asks for it.
+QString shownToolTip(QListView *list, const QModelIndex &row)
+{
+    const QPoint at = list->visualRect(row).center();
     QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(list->viewport(), &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -99,7 +111,7 @@ void TestFileSelector::listsBuiltInAndUserDocuments()
     selector.hide();
     QVERIFY(QFile::remove(documents.filePath(QStringLiteral("zebra.puz"))));
     selector.show();
-    QCOMPARE(selector.findChild<QListWidget *>()->count(), builtIn + 2);
+    QCOMPARE(documentList(selector)->model()->rowCount(), builtIn + 2);
 }
 
 void TestFileSelector::clickAndReturnChoose()
@@ -109,13 +121,13 @@ void TestFileSelector::clickAndReturnChoose()
     selector.show();
     QVERIFY(QTest::qWaitForWindowExposed(&selector));
     QSignalSpy chosen(&selector, &FileSelector::fileSelected);
-    auto *list = selector.findChild<QListWidget *>();
-    const QRect first = list->visualItemRect(list->item(0));
+    QListView *list = documentList(selector);
+    const QRect first = list->visualRect(list->model()->index(0, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
     QCOMPARE(chosen.count(), 1); // one click, one choice
     QCOMPARE(chosen.at(0).at(0).value<DocLnk>().name(), QStringLiteral("aaa-first"));
 
-    list->setCurrentRow(1);
+    list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(chosen.count(), 2);
     QCOMPARE(chosen.at(1).at(0).value<DocLnk>().file(), selector.documents().at(1).file());
@@ -140,9 +152,8 @@ void TestFileSelector::fileNameIsNotMarkup()
     const QString path = writeFixture(documents, name, "x");
     FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
     selector.show();
-    auto *list = selector.findChild<QListWidget *>();
-    const QList<QListWidgetItem *> items =
-        list->findItems(QStringLiteral("<b>bold<img src=x>"), Qt::MatchExactly);
+    QListView *list = documentList(selector);
+    const QModelIndexList items = rowsNamed(list, QStringLiteral("<b>bold<img src=x>"));
     QCOMPARE(items.size(), 1);
     // Rendered as rich text, the tip must show the path's characters as they are.
     QTextDocument tip;
@@ -170,7 +181,7 @@ void TestFileSelector::undecodableNameListedAndOpens()
     }
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().name(), shown);
-    QVERIFY(!selector.findChild<QListWidget *>()->findItems(shown, Qt::MatchExactly).isEmpty());
+    QVERIFY(!rowsNamed(documentList(selector), shown).isEmpty());
 
     Board board;
     QVERIFY(board.load(found.first()));
@@ -211,7 +222,7 @@ void TestFileSelector::everyDocumentListed()
     FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
     selector.show();
     QCOMPARE(userNames(selector).size(), count);
-    QCOMPARE(selector.findChild<QListWidget *>()->count(), selector.documents().size());
+    QCOMPARE(documentList(selector)->model()->rowCount(), selector.documents().size());
 }
 
 void TestFileSelector::longestNameShownWhole()
@@ -222,10 +233,10 @@ void TestFileSelector::longestNameShownWhole()
     FileSelector selector(QStringLiteral("application/kvadrel"), nullptr);
     selector.resize(150, 300);
     selector.show();
-    auto *list = selector.findChild<QListWidget *>();
-    const QList<QListWidgetItem *> items = list->findItems(longName, Qt::MatchExactly);
+    QListView *list = documentList(selector);
+    const QModelIndexList items = rowsNamed(list, longName);
     QCOMPARE(items.size(), 1);
-    QVERIFY(list->visualItemRect(items.first()).width() >
+    QVERIFY(list->visualRect(items.first()).width() >
             list->fontMetrics().horizontalAdvance(longName));
     QVERIFY(list->horizontalScrollBar()->maximum() > 0);
 }
