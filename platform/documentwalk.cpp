@@ -5,7 +5,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -78,17 +81,22 @@ private:
     std::vector<qsizetype> offsets;
 };
 
+using Subfolders = std::vector<std::pair<QString, QByteArray>>;
+
+void walkEach(const Subfolders &folders, const QList<QByteArray> &extensions, int depthLeft,
+              bool inParallel, QList<DocLnk> &out);
+
 // A folder of the file system, read with readdir: its entry types come with the names, so
 // a folder of thousands of files costs no call per file.
 void walk(const QByteArray &folder, const QList<QByteArray> &extensions, int depthLeft,
-          QList<DocLnk> &out)
+          bool subfoldersInParallel, QList<DocLnk> &out)
 {
     DIR *dir = opendir(folder.constData());
     if (!dir)
         return;
     NameList files;
     NameList undecodable;
-    std::vector<std::pair<QString, QByteArray>> subfolders;
+    Subfolders subfolders;
     while (const dirent *entry = readdir(dir)) {
         const char *raw = entry->d_name;
         if (raw[0] == '.')
@@ -138,8 +146,43 @@ void walk(const QByteArray &folder, const QList<QByteArray> &extensions, int dep
     for (const qsizetype offset : undecodable.order())
         out << DocLnk::fromNativePath(folder + '/' + undecodable.at(offset));
     std::sort(subfolders.begin(), subfolders.end());
-    for (const auto &sub : subfolders)
-        walk(sub.second, extensions, depthLeft - 1, out);
+    walkEach(subfolders, extensions, depthLeft - 1, subfoldersInParallel, out);
+}
+
+// Reading folders is mostly the system's work, and a thread reads one folder at a time: the
+// documents folder's subfolders are walked by a few threads at once, each subfolder's tree
+// by one, and their lists joined in order.
+void walkEach(const Subfolders &folders, const QList<QByteArray> &extensions, int depthLeft,
+              bool inParallel, QList<DocLnk> &out)
+{
+    if (!inParallel || folders.size() < 2) {
+        for (const auto &folder : folders)
+            walk(folder.second, extensions, depthLeft, false, out);
+        return;
+    }
+    std::vector<QList<DocLnk>> found(folders.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < folders.size(); i = next++)
+            walk(folders[i].second, extensions, depthLeft, false, found[i]);
+    };
+    constexpr unsigned maxThreads = 4;
+    const size_t helpers =
+        std::min<size_t>(
+            {folders.size(), std::max(1U, std::thread::hardware_concurrency()), maxThreads}) -
+        1;
+    std::vector<std::thread> threads;
+    try {
+        while (threads.size() < helpers)
+            threads.emplace_back(work);
+    } catch (const std::system_error &) {
+        // Fewer threads, or none: this one takes what they would have.
+    }
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    for (QList<DocLnk> &part : found)
+        out.append(std::move(part));
 }
 
 } // namespace
@@ -154,6 +197,6 @@ QList<DocLnk> findDocuments(const QString &folder, const QStringList &extensions
     QList<QByteArray> suffixes;
     for (const QString &extension : extensions)
         suffixes << extension.toLatin1();
-    walk(QFile::encodeName(folder), suffixes, maxDepth, out);
+    walk(QFile::encodeName(folder), suffixes, maxDepth, true, out);
     return out;
 }

@@ -15,6 +15,7 @@ class TestDocumentWalk : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void orderAndDepth_data();
     void orderAndDepth();
     void everyDocumentOpensByItsBytes();
@@ -50,6 +51,12 @@ void TestDocumentWalk::initTestCase()
     const int fd = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     QVERIFY(fd >= 0);
     ::close(fd);
+}
+
+// QDir lists no name that is not valid UTF-8, so it cannot remove that file with the folder.
+void TestDocumentWalk::cleanupTestCase()
+{
+    ::unlink((QFile::encodeName(root.path()) + "/caf\xe9.puz").constData());
 }
 
 void TestDocumentWalk::orderAndDepth_data()
