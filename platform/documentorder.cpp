@@ -57,9 +57,20 @@ QList<DocLnk> sortedByName(QList<DocLnk> documents)
         const int c = collator.compare(names[a], names[b]);
         return c != 0 ? c < 0 : a < b;
     });
-    QList<DocLnk> sorted;
-    sorted.reserve(documents.size());
-    for (const qsizetype i : order)
-        sorted.append(std::move(documents[i]));
-    return sorted;
+    // Each document moved once to its place, following the permutation's cycles.
+    DocLnk *docs = documents.data();
+    for (qsizetype start = 0; start < qsizetype(order.size()); ++start) {
+        if (order[start] == start)
+            continue;
+        DocLnk held = std::move(docs[start]);
+        qsizetype to = start;
+        for (qsizetype from = order[to]; from != start; from = order[to]) {
+            docs[to] = std::move(docs[from]);
+            order[to] = to;
+            to = from;
+        }
+        docs[to] = std::move(held);
+        order[to] = to;
+    }
+    return documents;
 }

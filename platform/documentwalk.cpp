@@ -181,22 +181,25 @@ void walkEach(const Subfolders &folders, const QList<QByteArray> &extensions, in
     work();
     for (std::thread &thread : threads)
         thread.join();
+    qsizetype total = out.size();
+    for (const QList<DocLnk> &part : found)
+        total += part.size();
+    out.reserve(total);
     for (QList<DocLnk> &part : found)
         out.append(std::move(part));
 }
 
 } // namespace
 
-QList<DocLnk> findDocuments(const QString &folder, const QStringList &extensions, int maxDepth)
+void findDocuments(const QString &folder, const QStringList &extensions, int maxDepth,
+                   QList<DocLnk> &out)
 {
-    QList<DocLnk> out;
     if (folder.startsWith(u':')) {
         walkResources(folder, extensions, out);
-        return out;
+        return;
     }
     QList<QByteArray> suffixes;
     for (const QString &extension : extensions)
         suffixes << extension.toLatin1();
     walk(QFile::encodeName(folder), suffixes, maxDepth, true, out);
-    return out;
 }

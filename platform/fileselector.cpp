@@ -117,10 +117,11 @@ QList<DocLnk> FileSelector::documents() const
 
 void FileSelector::reread()
 {
-    QList<DocLnk> found = findDocuments(QStringLiteral(":/puzzles"), extensions, 0);
+    QList<DocLnk> found;
+    findDocuments(QStringLiteral(":/puzzles"), extensions, 0, found);
     for (const QString &folder : searchFolders()) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            found += findDocuments(folder, extensions, maxDepth);
+            findDocuments(folder, extensions, maxDepth, found);
     }
     model->setDocuments(sortedByName(std::move(found)));
 

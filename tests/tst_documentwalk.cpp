@@ -79,8 +79,12 @@ void TestDocumentWalk::orderAndDepth()
 {
     QFETCH(int, maxDepth);
     QFETCH(QStringList, expected);
+    // Appended after what the list holds.
+    QList<DocLnk> docs{DocLnk(QStringLiteral(":/puzzles/classic.puz"))};
+    findDocuments(root.path(), extensions, maxDepth, docs);
+    QCOMPARE(docs.takeFirst().file(), QStringLiteral(":/puzzles/classic.puz"));
     QStringList found;
-    for (const DocLnk &doc : findDocuments(root.path(), extensions, maxDepth)) {
+    for (const DocLnk &doc : std::as_const(docs)) {
         QVERIFY(doc.file().startsWith(root.path() + u'/'));
         found << doc.file().mid(root.path().size() + 1);
     }
@@ -90,7 +94,8 @@ void TestDocumentWalk::orderAndDepth()
 // Each document opens by its system name, also the one whose name is not valid UTF-8.
 void TestDocumentWalk::everyDocumentOpensByItsBytes()
 {
-    const QList<DocLnk> docs = findDocuments(root.path(), extensions, 2);
+    QList<DocLnk> docs;
+    findDocuments(root.path(), extensions, 2, docs);
     QVERIFY(!docs.isEmpty());
     for (const DocLnk &doc : docs)
         QVERIFY2(::access(doc.nativeFile().constData(), R_OK) == 0, doc.nativeFile().constData());
