@@ -3,9 +3,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -14,6 +15,8 @@
 #include <functional>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -83,6 +86,21 @@ public:
 private:
     int fd;
 };
+
+// Keeps two programs that start at once apart while one looks for the other. The system
+// lets go of it when the program ends, however it ends, and it writes nothing to the disk.
+bool lockStart(const Socket &lock, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (lock.get() >= 0) {
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return false;
+}
 
 bool sendAll(int socket, const QByteArray &bytes)
 {
@@ -193,8 +211,9 @@ InstanceChannel::Start InstanceChannel::start(const QByteArray &path, int timeou
     sockaddr_un address;
     if (socketName.isEmpty() || !addressOf(file, address))
         return Start::Unavailable;
-    QLockFile lock(socketName + QStringLiteral(".lock"));
-    if (!lock.tryLock(timeoutMs))
+    const Socket lock(
+        ::open((file + ".lock").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!lockStart(lock, timeoutMs))
         return Start::Failed;
 
     const auto *where = reinterpret_cast<const sockaddr *>(&address);
