@@ -212,7 +212,7 @@ InstanceChannel::Start InstanceChannel::start(const QByteArray &path, int timeou
     if (socketName.isEmpty() || !addressOf(file, address))
         return Start::Unavailable;
     const Socket lock(
-        ::open((file + ".lock").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+        ::open((file + ".start").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!lockStart(lock, timeoutMs))
         return Start::Failed;
 
