@@ -20,7 +20,10 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +90,7 @@ private slots:
     void refusesMalformedRequests_data();
     void refusesMalformedRequests();
     void replacesLeftoverSocket();
+    void waitsForAStartInProgress();
     void neverListensInAnOpenFolder();
     void waitsForOpenDialog();
     void raisesWithoutDocument();
@@ -190,6 +194,23 @@ void TestInstance::replacesLeftoverSocket()
     QVERIFY(!QFile::exists(InstanceChannel::socketPath())); // removed at the normal end
     InstanceChannel again;
     QCOMPARE(again.start(QByteArray()), InstanceChannel::Start::Listening);
+}
+
+void TestInstance::waitsForAStartInProgress()
+{
+    // Another program is between looking for a running one and listening itself.
+    const QByteArray lockFile = QFile::encodeName(InstanceChannel::socketPath()) + ".start";
+    const int starting = ::open(lockFile.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(starting >= 0);
+    QCOMPARE(::flock(starting, LOCK_EX), 0);
+    {
+        InstanceChannel channel;
+        QCOMPARE(channel.start(QByteArray(), 200), InstanceChannel::Start::Failed);
+    }
+    // Once it is done, whether it ended or listens, the next start goes on.
+    ::close(starting);
+    InstanceChannel channel;
+    QCOMPARE(channel.start(QByteArray(), 200), InstanceChannel::Start::Listening);
 }
 
 void TestInstance::neverListensInAnOpenFolder()
