@@ -4,12 +4,10 @@
 #include "dialogs/buttondialog.h"
 #include "dialogs/buttonwidget.h"
 
-#include <QAccessible>
+#include "support/accessibilitylistener.h"
+
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -21,44 +19,18 @@ QAccessibleInterface *gridOf(PlayBoard &b)
     return QAccessible::queryAccessibleInterface(b.area());
 }
 
-// The platform's switch: QAccessible::setActive only tells the observers, and events reach
-// no handler while the platform says no screen reader listens (always so offscreen).
-QPlatformAccessibility *platformAccessibility()
-{
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
-// Switches accessibility on and writes down what a screen reader is told about one grid:
-// each event as "<event> <grid|square>: <what the element reports at that moment>". Events
-// about other elements (the word list, dialogs) are left out. Switched off again and the
-// previous handler restored when it goes, so that no other test runs with it.
-class ScreenReader
+// Writes down what a screen reader is told about one grid: each event as
+// "<event> <grid|square>: <what the element reports at that moment>". Events about other
+// elements (the word list, dialogs) are left out.
+class ScreenReader : public AccessibilityListener
 {
 public:
-    explicit ScreenReader(QAccessibleInterface *grid) : grid(grid)
-    {
-        listening = this;
-        previous = QAccessible::installUpdateHandler(&ScreenReader::hear);
-        platformAccessibility()->setActive(true);
-    }
-    ~ScreenReader()
-    {
-        platformAccessibility()->setActive(false);
-        QAccessible::installUpdateHandler(previous);
-        listening = nullptr;
-    }
-    ScreenReader(const ScreenReader &) = delete;
-    ScreenReader &operator=(const ScreenReader &) = delete;
+    explicit ScreenReader(QAccessibleInterface *grid) : grid(grid) {}
 
     QStringList heard;
 
 private:
-    static void hear(QAccessibleEvent *event)
-    {
-        if (listening)
-            listening->note(event);
-    }
-    void note(QAccessibleEvent *event)
+    void note(QAccessibleEvent *event) override
     {
         QAccessibleInterface *iface = event->accessibleInterface();
         if (!iface)
@@ -101,9 +73,7 @@ private:
         }
     }
 
-    static inline ScreenReader *listening = nullptr;
     QAccessibleInterface *grid;
-    QAccessible::UpdateHandler previous = nullptr;
 };
 
 // What the player does in an announcement row.
@@ -167,8 +137,8 @@ private slots:
     // A failed check must not leave accessibility on for the next test.
     void cleanup()
     {
-        if (platformAccessibility())
-            platformAccessibility()->setActive(false);
+        if (AccessibilityListener::platform())
+            AccessibilityListener::platform()->setActive(false);
     }
 
     void gridTree();
@@ -317,7 +287,7 @@ void TestAccessibility::announcements()
     QTest::keyClick(b.wordList(), Qt::Key_Tab);
     QVERIFY(b.area()->hasFocus());
 
-    QVERIFY(platformAccessibility());
+    QVERIFY(AccessibilityListener::platform());
     ScreenReader reader(gridOf(b));
     if (action == Action::Undo)
         b.board.solve();
@@ -331,7 +301,7 @@ void TestAccessibility::loadTellsSavedLetters()
     QVERIFY(b.load(crossRows));
     b.setEntry(0, 0, u'C');
     QVERIFY(b.board.writeConfig());
-    QVERIFY(platformAccessibility());
+    QVERIFY(AccessibilityListener::platform());
     ScreenReader reader(gridOf(b));
     QVERIFY(b.load(crossRows));
     QCOMPARE(b.entry(0, 0), u'C');

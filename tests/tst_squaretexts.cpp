@@ -13,7 +13,7 @@ namespace {
 
 constexpr int perRow = 16;
 
-// Squares of the given size in rows, white, each holding one of the numbers and letters.
+// Squares of the given size in rows, each holding one of the numbers and letters.
 struct Squares
 {
     int cellSize;
@@ -24,58 +24,62 @@ struct Squares
         return QRect(int(i % perRow) * cellSize, int(i / perRow) * cellSize, cellSize + 1,
                      cellSize + 1);
     }
-    QImage image() const
-    {
-        QImage image(perRow * cellSize + 1,
-                     int((cells.size() + perRow - 1) / perRow) * cellSize + 1,
-                     QImage::Format_RGB32);
-        image.fill(Qt::white);
-        return image;
-    }
 };
 
-void prepare(QPainter &painter, int cellSize)
+// White squares to paint on, with the board's letter font and a square painter over them.
+struct Canvas
 {
-    QFont font;
-    font.setPointSize(cellSize - 8);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-}
+    Canvas(const Squares &squares, bool numbersShown)
+        : image(perRow * squares.cellSize + 1,
+                int((squares.cells.size() + perRow - 1) / perRow) * squares.cellSize + 1,
+                QImage::Format_RGB32),
+          painter(&image), square{painter, squares.cellSize, false, numbersShown,
+                                  numbersShown ? numberedLayout(squares.cellSize)
+                                               : NumberedLayout()}
+    {
+        painter.fillRect(image.rect(), Qt::white);
+        QFont font;
+        font.setPointSize(squares.cellSize - 8);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+    }
+    QImage painted()
+    {
+        painter.end();
+        return image;
+    }
+
+    QImage image;
+    QPainter painter;
+    const SquarePainter square;
+};
 
 // Each square's content drawn alone with the painter's text drawing.
 QImage oneByOne(const Squares &squares, bool numbersShown)
 {
-    QImage image = squares.image();
-    QPainter painter(&image);
-    prepare(painter, squares.cellSize);
-    const SquarePainter square{painter, squares.cellSize, false, numbersShown,
-                               numbersShown ? numberedLayout(squares.cellSize) : NumberedLayout()};
+    Canvas canvas(squares, numbersShown);
     for (std::size_t i = 0; i < squares.cells.size(); ++i) {
-        painter.save();
-        painter.setClipRect(squares.rect(i));
-        square.paintContent(squares.rect(i), squares.cells[i]);
-        painter.restore();
+        canvas.painter.save();
+        canvas.painter.setClipRect(squares.rect(i));
+        canvas.square.paintContent(squares.rect(i), squares.cells[i]);
+        canvas.painter.restore();
     }
-    return image;
+    return canvas.painted();
 }
 
 // All contents at once from shaped texts; painted twice, the second time from the texts
 // shaped the first.
 QImage together(const Squares &squares, bool numbersShown)
 {
-    QImage image = squares.image();
-    QPainter painter(&image);
-    prepare(painter, squares.cellSize);
-    const SquarePainter square{painter, squares.cellSize, false, numbersShown,
-                               numbersShown ? numberedLayout(squares.cellSize) : NumberedLayout()};
+    Canvas canvas(squares, numbersShown);
     std::vector<SquarePainter::Content> contents;
     for (std::size_t i = 0; i < squares.cells.size(); ++i)
         contents.push_back({squares.rect(i), &squares.cells[i], squares.rect(i)});
     SquareTexts texts;
-    square.paintContents(contents, texts);
-    painter.fillRect(image.rect(), Qt::white);
-    square.paintContents(contents, texts);
-    return image;
+    canvas.square.paintContents(contents, texts);
+    canvas.painter.fillRect(canvas.image.rect(), Qt::white);
+    canvas.square.paintContents(contents, texts);
+    return canvas.painted();
 }
 
 } // namespace

@@ -2,14 +2,11 @@
 #include "board/wordlistbox.h"
 #include "board/wordlistmodel.h"
 #include "puzzle/grid.h"
+#include "support/accessibilitylistener.h"
 #include "support/boardfixture.h"
 #include "support/fixtures.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -377,43 +374,20 @@ void TestWordList::rowRectanglesAsTheListViewLaysThemOut()
 
 namespace {
 
-// The platform's switch: events reach no handler while the platform says no screen reader
-// listens (always so offscreen).
-QPlatformAccessibility *platformAccessibility()
-{
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
 // What a screen reader that asks at once is told about the rows of one list view: each
 // event on a row as "<focus|selected> row <n>: <the row's name at that moment>".
-class RowListener
+class RowListener : public AccessibilityListener
 {
 public:
-    explicit RowListener(QAbstractItemView *view) : view(view)
-    {
-        listening = this;
-        previous = QAccessible::installUpdateHandler(&RowListener::hear);
-        platformAccessibility()->setActive(true);
-    }
-    ~RowListener()
-    {
-        platformAccessibility()->setActive(false);
-        QAccessible::installUpdateHandler(previous);
-        listening = nullptr;
-    }
-    RowListener(const RowListener &) = delete;
-    RowListener &operator=(const RowListener &) = delete;
+    explicit RowListener(QAbstractItemView *view) : view(view) {}
 
     QStringList heard;
 
 private:
-    static void hear(QAccessibleEvent *event)
+    void note(QAccessibleEvent *event) override
     {
-        if (listening && event->object() == listening->view && event->child() >= 0)
-            listening->note(event);
-    }
-    void note(QAccessibleEvent *event)
-    {
+        if (event->object() != view || event->child() < 0)
+            return;
         QAccessibleInterface *row = event->accessibleInterface();
         const QString what = event->type() == QAccessible::Focus ? QStringLiteral("focus")
                                                                  : QStringLiteral("selected");
@@ -424,9 +398,7 @@ private:
                                                        : QStringLiteral("<no row>"));
     }
 
-    static inline RowListener *listening = nullptr;
     QAbstractItemView *view;
-    QAccessible::UpdateHandler previous = nullptr;
 };
 
 } // namespace
