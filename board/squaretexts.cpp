@@ -53,7 +53,7 @@ QRect tightInk(const QGlyphRun &glyphs)
 QList<QGlyphRun> shapedLine(const QString &text, const QFont &font, const QPaintDevice *device,
                             qreal *ascent, qreal *advance)
 {
-    QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
+    QTextLayout layout(text, font, device);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/instancechannel.h"
 
+#include "platform/filelock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -15,8 +15,6 @@
 #include <functional>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -86,21 +84,6 @@ public:
 private:
     int fd;
 };
-
-// Keeps two programs that start at once apart while one looks for the other. The system
-// lets go of it when the program ends, however it ends, and it writes nothing to the disk.
-bool lockStart(const Socket &lock, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (lock.get() >= 0) {
-        if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
-            return false;
-        QThread::msleep(5);
-    }
-    return false;
-}
 
 bool sendAll(int socket, const QByteArray &bytes)
 {
@@ -211,9 +194,10 @@ InstanceChannel::Start InstanceChannel::start(const QByteArray &path, int timeou
     sockaddr_un address;
     if (socketName.isEmpty() || !addressOf(file, address))
         return Start::Unavailable;
-    const Socket lock(
-        ::open((file + ".start").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!lockStart(lock, timeoutMs))
+    // Keeps two programs that start at once apart while one looks for the other. The lock
+    // file has a name of its own: older versions kept a lock file of another kind.
+    FileLock lock(file + ".start");
+    if (!lock.lock(std::chrono::milliseconds(timeoutMs)))
         return Start::Failed;
 
     const auto *where = reinterpret_cast<const sockaddr *>(&address);
