@@ -43,15 +43,15 @@ QByteArray absolutePath(const QByteArray &path)
 // not need; nothing when the command line asks for the window.
 std::optional<int> printOnly(int argc, char **argv)
 {
-    QCoreApplication core(argc, argv);
     const QByteArrayList arguments = argumentList(argc, argv);
-    // The toolkit's options are listed by the widget application alone.
-    if (arguments.contains("--help-all"))
+    // The toolkit's options are listed by the widget application alone. Whether to print
+    // does not depend on the language, so a start that opens the window builds no
+    // application for it.
+    if (arguments.contains("--help-all") || parseCommandLine(arguments).run)
         return std::nullopt;
+    QCoreApplication core(argc, argv);
     installTranslators(core);
     const StartRequest request = parseCommandLine(arguments);
-    if (request.run)
-        return std::nullopt;
     print(stdout, request.output);
     return request.exitCode;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qpeapplication.h"
 
+#include "platform/applicationstyle.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -13,6 +15,7 @@ QPEApplication::QPEApplication(int &argc, char **argv) : QApplication(argc, argv
     // A write beyond the file-size limit then fails with an error and is reported like a
     // full disk, instead of ending the program with nothing saved.
     std::signal(SIGXFSZ, SIG_IGN);
+    setStyle(new ApplicationStyle);
 }
 
 void QPEApplication::showMainDocumentWidget(QWidget *widget, bool noMaximize)

@@ -18,15 +18,16 @@ QString imagePath(const QString &name)
 
 // An image drawn afresh at every size asked of it, by the SVG renderer the program links
 // anyway: the toolkit's own SVG icons come from a plugin that is looked up and loaded at
-// start, which costs the start more than all of its own drawing.
+// start, which costs the start more than all of its own drawing. The image is read when it
+// is first drawn: a window icon that the display never asks for costs nothing.
 class ScalableIcon : public QIconEngine
 {
 public:
-    explicit ScalableIcon(std::shared_ptr<QSvgRenderer> image) : image(std::move(image)) {}
+    explicit ScalableIcon(QString path) : path(std::move(path)) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        image->render(painter, rect);
+        renderer().render(painter, rect);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -36,10 +37,19 @@ public:
         paint(&painter, pixmap.rect(), mode, state);
         return pixmap;
     }
-    QIconEngine *clone() const override { return new ScalableIcon(image); }
+    bool isNull() override { return !renderer().isValid(); }
+    QIconEngine *clone() const override { return new ScalableIcon(*this); }
 
 private:
-    std::shared_ptr<QSvgRenderer> image;
+    QSvgRenderer &renderer()
+    {
+        if (!image)
+            image = std::make_shared<QSvgRenderer>(path);
+        return *image;
+    }
+
+    QString path;
+    std::shared_ptr<QSvgRenderer> image; // shared by the copies once read
 };
 
 } // namespace
@@ -66,6 +76,6 @@ QPixmap Resource::loadPixmap(const QString &name)
 
 QIcon Resource::loadIcon(const QString &name)
 {
-    auto image = std::make_shared<QSvgRenderer>(imagePath(name));
-    return image->isValid() ? QIcon(new ScalableIcon(std::move(image))) : QIcon();
+    const QString path = imagePath(name);
+    return QFile::exists(path) ? QIcon(new ScalableIcon(path)) : QIcon();
 }
