@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/squarepainter.h"
 #include "board/squaretexts.h"
 #include "platform/doclnk.h"
 #include "platform/unsavedprogress.h"
@@ -169,6 +170,7 @@ private:
     int pressDelta = 0;
     RotationRepeat rotationRepeat;
     SquareTexts squareTexts; // the squares' texts as last painted
+    NumberedLayouts numberedLayouts;
 
     GridCursor cursor;
     bool keyboardUsed = false;  // a key reached the grid: the cursor is drawn from then on

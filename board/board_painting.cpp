@@ -125,7 +125,8 @@ void Board::requestRepaint(const QRect &exposed)
     painter.setPen(black);
     const bool numbersShown = showNumbers && numbered;
     const SquarePainter squarePainter{painter, cellSize, hintShown, numbersShown,
-                                      numbersShown ? numberedLayout(cellSize) : NumberedLayout()};
+                                      numbersShown ? numberedLayouts.forSize(cellSize)
+                                                   : NumberedLayout()};
     std::vector<SquarePainter::Content> contents;
     contents.reserve((r1 - r0 + 1) * (c1 - c0 + 1));
     for (int r = r0; r <= r1; ++r) {

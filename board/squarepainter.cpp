@@ -64,6 +64,16 @@ NumberedLayout numberedLayout(int cellSize)
     return layout;
 }
 
+const NumberedLayout &NumberedLayouts::forSize(int cellSize)
+{
+    if (cellSize != size || QFont() != font) {
+        size = cellSize;
+        font = QFont();
+        layout = numberedLayout(cellSize);
+    }
+    return layout;
+}
+
 void SquarePainter::paint(const QRect &R, const Cell &square, const QColor &fill) const
 {
     painter.fillRect(R, fill);
@@ -115,12 +125,6 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
 
     painter.setPen(black);
     if (numbersShown) {
-        std::vector<int> shown;
-        for (const Content &content : squares) {
-            if (content.cell->number > 0)
-                shown.push_back(content.cell->number);
-        }
-        texts.shapeNumbers(shown);
         for (const Content &content : squares) {
             if (content.cell->number <= 0)
                 continue;

@@ -35,6 +35,19 @@ struct NumberedLayout
 
 NumberedLayout numberedLayout(int cellSize);
 
+// numberedLayout for a square size, found again only when the size or the application's
+// font changes: finding it measures the digits, which costs a tenth of a board's paint.
+class NumberedLayouts
+{
+public:
+    const NumberedLayout &forSize(int cellSize);
+
+private:
+    int size = -1;
+    QFont font;
+    NumberedLayout layout;
+};
+
 // Paints open squares: fill, circle, number, letters and outline, as separate steps.
 struct SquarePainter
 {

@@ -6,6 +6,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A scroll over a large grid shows a few hundred numbers at a time: keep no more than that
@@ -46,6 +48,19 @@ QRect tightInk(const QGlyphRun &glyphs)
     }
     return QRect(roundedFixed(left), roundedFixed(top), roundedFixed(right - left),
                  roundedFixed(qMax(0, bottom - top)));
+}
+
+// Every pair of digits, once: the Lyndon words of length 1 and 2 over the ten digits in
+// order, joined, and the first digit again for the pair that wraps around.
+QString everyDigitPair()
+{
+    QString text;
+    for (char16_t first = u'0'; first <= u'9'; ++first) {
+        text += first;
+        for (char16_t second = first + 1; second <= u'9'; ++second)
+            text.append(first).append(second);
+    }
+    return text + u'0';
 }
 
 } // namespace
@@ -90,6 +105,7 @@ void SquareTexts::prepare(const QPaintDevice *paintDevice, int size, const QFont
     numberTop = top;
     letterArea = area;
     numbers.clear();
+    digits = Digits();
     centredTexts.clear();
     fittedTexts.clear();
 }
@@ -106,46 +122,42 @@ SquareTexts::Shaped SquareTexts::placedNumber(const QList<QGlyphRun> &glyphs, co
     return shaped;
 }
 
-void SquareTexts::shapeNumbers(const std::vector<int> &wanted)
+void SquareTexts::learnDigits()
 {
-    QString line;
-    std::vector<std::pair<int, qsizetype>> starts; // number, its first character
-    for (const int number : wanted) {
-        if (numbers.contains(number))
-            continue;
-        if (!line.isEmpty())
-            line += u' ';
-        starts.emplace_back(number, line.size());
-        line += QString::number(number);
-    }
-    if (starts.empty())
+    digits = Digits();
+    digits.learnt = true;
+    const QString text = everyDigitPair();
+    const QList<QGlyphRun> runs = shapedLine(text, numberFont, device, &digits.ascent);
+    if (runs.size() != 1 || runs.constFirst().glyphIndexes().size() != text.size())
         return;
-    if (numbers.size() + qsizetype(starts.size()) > maxNumbers)
-        numbers.clear();
-    qreal ascent = 0;
-    const QList<QGlyphRun> runs = shapedLine(line, numberFont, device, &ascent);
-    // One glyph per digit and space, as digits are in any font without ligatures; otherwise
-    // each number is shaped alone.
-    if (runs.size() != 1 || runs.constFirst().glyphIndexes().size() != line.size()) {
-        for (const auto &start : starts)
-            number(start.first);
-        return;
-    }
     const QList<quint32> indexes = runs.constFirst().glyphIndexes();
     const QList<QPointF> positions = runs.constFirst().positions();
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const qsizetype first = starts[i].second;
-        const qsizetype count =
-            (i + 1 < starts.size() ? starts[i + 1].second - 1 : line.size()) - first;
-        QList<QPointF> placed = positions.mid(first, count);
-        const qreal shift = placed.constFirst().x();
-        for (QPointF &at : placed)
-            at.rx() -= shift;
-        QGlyphRun glyphs = runs.constFirst();
-        glyphs.setGlyphIndexes(indexes.mid(first, count));
-        glyphs.setPositions(placed);
-        numbers.insert(starts[i].first, placedNumber({glyphs}, tightInk(glyphs), ascent));
+    std::array<bool, 10> seen{};
+    std::array<bool, 100> pairSeen{};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int digit = text.at(i).unicode() - u'0';
+        if (positions.at(i).y() != positions.constFirst().y())
+            return;
+        if (!seen[digit]) {
+            seen[digit] = true;
+            digits.glyph[digit] = indexes.at(i);
+        } else if (digits.glyph[digit] != indexes.at(i)) {
+            return; // a digit drawn differently by what stands beside it
+        }
+        if (i + 1 == text.size())
+            break;
+        pairSeen[digit * 10 + text.at(i + 1).unicode() - u'0'] = true;
+        const qreal step = positions.at(i + 1).x() - positions.at(i).x();
+        if (digits.advance[digit] == 0)
+            digits.advance[digit] = step;
+        else if (digits.advance[digit] != step)
+            return; // a pair kerned
     }
+    if (std::find(pairSeen.cbegin(), pairSeen.cend(), false) != pairSeen.cend())
+        return;
+    digits.run = runs.constFirst();
+    digits.baseline = positions.constFirst().y();
+    digits.composable = true;
 }
 
 const SquareTexts::Shaped &SquareTexts::number(int number)
@@ -155,12 +167,32 @@ const SquareTexts::Shaped &SquareTexts::number(int number)
         return *found;
     if (numbers.size() >= maxNumbers)
         numbers.clear();
+    if (!digits.learnt)
+        learnDigits();
     const QString text = QString::number(number);
-    qreal ascent = 0;
-    const QList<QGlyphRun> glyphs = shapedLine(text, numberFont, device, &ascent);
-    return *numbers.insert(
-        number,
-        placedNumber(glyphs, QFontMetrics(numberFont, device).tightBoundingRect(text), ascent));
+    if (!digits.composable) {
+        qreal ascent = 0;
+        const QList<QGlyphRun> glyphs = shapedLine(text, numberFont, device, &ascent);
+        return *numbers.insert(
+            number,
+            placedNumber(glyphs, QFontMetrics(numberFont, device).tightBoundingRect(text), ascent));
+    }
+    // Laid out alone, the number's glyphs follow each other by their digits' advances.
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0;
+    for (const QChar c : text) {
+        const int digit = c.unicode() - u'0';
+        indexes.append(digits.glyph[digit]);
+        positions.append(QPointF(x, digits.baseline));
+        x += digits.advance[digit];
+    }
+    QGlyphRun glyphs = digits.run;
+    glyphs.setGlyphIndexes(indexes);
+    glyphs.setPositions(positions);
+    return *numbers.insert(number, placedNumber({glyphs}, tightInk(glyphs), digits.ascent));
 }
 
 const SquareTexts::Shaped &SquareTexts::centred(const QString &text)

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QString>
 
-#include <vector>
+#include <array>
 
 class QPaintDevice;
 class QPainter;
@@ -32,8 +32,6 @@ public:
     void prepare(const QPaintDevice *device, int cellSize, const QFont &letterFont,
                  const QFont &numberFont, int numberTop, const QRect &letterArea);
 
-    // Shapes the numbers not shaped yet together: one layout for all instead of one each.
-    void shapeNumbers(const std::vector<int> &numbers);
     // A printed number, drawn at the square's top left as SquarePainter places it.
     const Shaped &number(int number);
     // One letter centred in the whole square, with numbers not shown.
@@ -44,6 +42,21 @@ public:
     static void draw(QPainter &painter, const Shaped &text, const QPoint &square);
 
 private:
+    // The glyphs of the ten digits in the number font, when a number laid out alone is its
+    // digits' glyphs side by side (no digit kerned or changed by its neighbour): then a
+    // number is put together from them instead of being shaped.
+    struct Digits
+    {
+        bool learnt = false;
+        bool composable = false;
+        QGlyphRun run; // the font and flags the glyphs are drawn with
+        std::array<quint32, 10> glyph{};
+        std::array<qreal, 10> advance{};
+        qreal baseline = 0;
+        qreal ascent = 0;
+    };
+
+    void learnDigits();
     Shaped placedNumber(const QList<QGlyphRun> &glyphs, const QRect &ink, qreal ascent) const;
 
     const QPaintDevice *device = nullptr;
@@ -52,6 +65,7 @@ private:
     QFont numberFont;
     int numberTop = 0;
     QRect letterArea; // from the square's top left corner
+    Digits digits;
     QHash<int, Shaped> numbers;
     QHash<QString, Shaped> centredTexts;
     QHash<QString, Shaped> fittedTexts;
