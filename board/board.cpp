@@ -3,6 +3,7 @@
 
 #include "board/boarddrawarea.h"
 #include "board/gridaccessible.h"
+#include "board/helpline.h"
 #include "board/wordlistbox.h"
 #include "board/wordlistmodel.h"
 #include "platform/savefailure.h"
@@ -63,10 +64,8 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     saveWarning->setTextFormat(Qt::PlainText);
     saveWarning->setWordWrap(true);
     saveWarning->hide();
-    entryHelp = new QLabel(this);
+    entryHelp = new HelpLine(this);
     entryHelp->setObjectName(QStringLiteral("entry_help"));
-    entryHelp->setTextFormat(Qt::PlainText);
-    entryHelp->setWordWrap(true);
     entryHelp->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(wordList);
     layout->addWidget(scrollView);
