@@ -91,12 +91,14 @@ void WordListView::paintEvent(QPaintEvent *event)
 WordListBox::WordListBox(WordListModel *words, QWidget *parent)
     : QComboBox(parent), words(words), list(new WordListView(this))
 {
+    // The model first: each view set up afterwards is joined to it once, not first to the
+    // combo box's own.
+    setModel(words);
     // The delegate the style chose draws the rows; it belongs to the view it came with.
     QAbstractItemDelegate *rows = itemDelegate();
     rows->setParent(this);
     setView(list);
     setItemDelegate(rows);
-    setModel(words);
     connect(words, &QAbstractItemModel::modelReset, this, [this] { widestRows.clear(); });
     connect(words, &QAbstractItemModel::dataChanged, this, [this] { widestRows.clear(); });
 }
