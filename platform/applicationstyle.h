@@ -10,6 +10,9 @@
 class ApplicationStyle : public QProxyStyle
 {
 public:
+    // Over `base`, which it then owns; none: the style the toolkit would choose.
+    explicit ApplicationStyle(QStyle *base = nullptr) : QProxyStyle(base) {}
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 };

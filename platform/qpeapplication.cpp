@@ -15,7 +15,8 @@ QPEApplication::QPEApplication(int &argc, char **argv) : QApplication(argc, argv
     // A write beyond the file-size limit then fails with an error and is reported like a
     // full disk, instead of ending the program with nothing saved.
     std::signal(SIGXFSZ, SIG_IGN);
-    setStyle(new ApplicationStyle);
+    // Over the style already made for the application, instead of making it again.
+    setStyle(new ApplicationStyle(style()));
 }
 
 void QPEApplication::showMainDocumentWidget(QWidget *widget, bool noMaximize)
