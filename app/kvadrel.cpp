@@ -60,6 +60,12 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     stack->addWidget(selector); // index 0
     stack->addWidget(board);    // index 1
     stack->setCurrentWidget(selector);
+    // A puzzle that does not open in a window that has none shows the document list, as at
+    // any start, also while the board says why.
+    connect(board, &Board::loadFailing, this, [this] {
+        if (!doc)
+            stack->setCurrentWidget(selector);
+    });
 
     // The menus belong to the window, so they are released with it.
     auto *gameMenu = new QMenu(this);
@@ -233,6 +239,11 @@ QMenu *Kvadrel::makeChoiceMenu(const char *objectName, const QList<QPair<QString
         group->addAction(action);
     }
     return menu;
+}
+
+void Kvadrel::showBoardFirst()
+{
+    stack->setCurrentWidget(board);
 }
 
 void Kvadrel::selectPuzzle()

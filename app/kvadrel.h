@@ -22,6 +22,10 @@ public:
     explicit Kvadrel(QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags f = {});
     ~Kvadrel() override;
 
+    // For a start that opens a puzzle, before the window shows: it opens on the board, and
+    // the document list is read only if the puzzle does not open.
+    void showBoardFirst();
+
 public slots:
     void selectPuzzle();
     void closeMe();

@@ -104,6 +104,8 @@ int main(int argc, char **argv)
         QObject::connect(&quitRequest, &SignalQuit::requested, &window, &Kvadrel::endOnRequest);
         auto *requests = new DocumentRequests(&window);
         QObject::connect(&channel, &InstanceChannel::activated, requests, &DocumentRequests::open);
+        if (request.document)
+            window.showBoardFirst();
         app.showMainDocumentWidget(&window);
         // As setDocument() does, with the path's own bytes.
         if (request.document)

@@ -102,6 +102,8 @@ public slots:
 
 signals:
     void undoAvailable(bool available);
+    // A puzzle did not open; emitted before the board says why, if it does.
+    void loadFailing();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -16,6 +16,8 @@ bool Board::load(const DocLnk &link)
         writeConfig();
 
     const PuzzleReader reader = readerFor(link.file());
+    if (!reader)
+        emit loadFailing();
     const bool result = reader && loadWith(link, reader);
     if (result) {
         doc = std::make_unique<DocLnk>(link);
@@ -55,6 +57,7 @@ bool Board::loadWith(const DocLnk &link, PuzzleReader reader)
     Grid grid;
     const LoadError error = readDocument(link, reader, grid);
     if (error != LoadError::None) {
+        emit loadFailing();
         showMessage(loadErrorMessage(error, link.name()));
         return false;
     }

@@ -32,8 +32,11 @@ QStringList actionTexts(const QMenu *menu)
 
 struct Window
 {
-    Window()
+    // boardFirst: as a start that opens a puzzle shows it.
+    explicit Window(bool boardFirst = false)
     {
+        if (boardFirst)
+            window.showBoardFirst();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("main window not exposed");
@@ -74,6 +77,8 @@ private slots:
     void menus();
     void loadSwitchesToBoard();
     void failedLoadKeepsSelector();
+    void startWithPuzzle_data();
+    void startWithPuzzle();
     void closeRequests();
     void selectPuzzleAndBack();
     void failedLoadAfterSuccess();
@@ -168,6 +173,51 @@ void TestMainWindow::failedLoadKeepsSelector()
     QVERIFY(w.window.isVisible());
     emit w.selector->closeMe();
     QVERIFY(!w.window.isVisible());
+}
+
+void TestMainWindow::startWithPuzzle_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("puzzle") << QStringLiteral("Morning.puz") << true << false;
+    QTest::newRow("broken") << QStringLiteral("Broken.puz") << false << true;
+    QTest::newRow("not a puzzle") << QStringLiteral("notes.txt") << false << false;
+}
+
+void TestMainWindow::startWithPuzzle()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, opens);
+    QFETCH(bool, message);
+    const QString path = file == QLatin1String("Morning.puz")
+                             ? puzzlePath(QStringLiteral("Morning"))
+                             : writeFixture(dir, file, QByteArray("too short"));
+    // The same start as it always was: the document list shown, then the puzzle opened.
+    Window before;
+    const SeenModal seenBefore = runAnsweringModal([&] { before.window.setDocument(path); });
+
+    Window w(true);
+    bool listBehindMessage = false;
+    const SeenModal seen = runAnsweringModal([&] { w.window.setDocument(path); },
+                                             [&](QWidget *box) {
+                                                 listBehindMessage =
+                                                     w.stack->currentWidget() == w.selector &&
+                                                     !w.selector->documents().isEmpty();
+                                                 box->close();
+                                             });
+    QCOMPARE(seen.seen, message);
+    QCOMPARE(seen.text, seenBefore.text);
+    QCOMPARE(listBehindMessage, message);
+    QCOMPARE(w.window.windowTitle(), before.window.windowTitle());
+    QCOMPARE(w.boardView(), opens);
+    QCOMPARE(w.selectorView(), !opens);
+    QCOMPARE(before.selectorView(), !opens);
+    // A puzzle that opens never needed the list: it has not been read.
+    QCOMPARE(w.selector->documents().isEmpty(), opens);
+    QCOMPARE(w.selector->documents().size(), before.selector->documents().size() * !opens);
+    QCOMPARE(w.window.focusWidget() ? w.window.focusWidget()->objectName() : QString(),
+             before.window.focusWidget() ? before.window.focusWidget()->objectName() : QString());
 }
 
 void TestMainWindow::closeRequests()
