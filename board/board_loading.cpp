@@ -35,8 +35,8 @@ bool Board::load(const DocLnk &link)
     // A document opened from outside arrives while the board is on screen: no resize
     // follows, so fit the new grid now.
     if (shown) {
-        calcSize();
-        makeWordVisible(currentWord());
+        fitToView();
+        makeWordVisible(currentWord()); // and paints it, once
     }
     return result;
 }
