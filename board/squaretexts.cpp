@@ -25,20 +25,17 @@ int roundedFixed(int value)
     return (value + 32) >> 6;
 }
 
-// What QFontMetrics::tightBoundingRect gives for the text these glyphs were shaped from:
-// each glyph's box at its pen position, a box's corner rounded up to whole pixels before its
+// What QFontMetrics::tightBoundingRect gives for a text set as these glyph boxes at these pen
+// positions: each box at its position, a box's corner rounded up to whole pixels before its
 // size is added, then the whole rounded, all in 26.6 fixed point as the toolkit does it.
-QRect tightInk(const QGlyphRun &glyphs)
+QRect tightInk(const QList<QPointF> &positions, const QList<QRectF> &boxes)
 {
-    const QRawFont font = glyphs.rawFont();
-    const QList<quint32> indexes = glyphs.glyphIndexes();
-    const QList<QPointF> positions = glyphs.positions();
     int left = 100000 * 64;
     int top = 100000 * 64;
     int right = 0;
     int bottom = 0;
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-        const QRectF box = font.boundingRect(indexes.at(i));
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QRectF &box = boxes.at(i);
         const int x = fixed(positions.at(i).x() - positions.constFirst().x()) + fixed(box.x());
         const int y = fixed(box.y());
         left = qMin(left, x);
@@ -156,6 +153,9 @@ void SquareTexts::learnDigits()
     if (std::find(pairSeen.cbegin(), pairSeen.cend(), false) != pairSeen.cend())
         return;
     digits.run = runs.constFirst();
+    const QRawFont font = digits.run.rawFont();
+    for (int digit = 0; digit < 10; ++digit)
+        digits.box[digit] = font.boundingRect(digits.glyph[digit]);
     digits.baseline = positions.constFirst().y();
     digits.composable = true;
 }
@@ -180,19 +180,23 @@ const SquareTexts::Shaped &SquareTexts::number(int number)
     // Laid out alone, the number's glyphs follow each other by their digits' advances.
     QList<quint32> indexes;
     QList<QPointF> positions;
+    QList<QRectF> boxes;
     indexes.reserve(text.size());
     positions.reserve(text.size());
+    boxes.reserve(text.size());
     qreal x = 0;
     for (const QChar c : text) {
         const int digit = c.unicode() - u'0';
         indexes.append(digits.glyph[digit]);
         positions.append(QPointF(x, digits.baseline));
+        boxes.append(digits.box[digit]);
         x += digits.advance[digit];
     }
+    const QRect ink = tightInk(positions, boxes);
     QGlyphRun glyphs = digits.run;
     glyphs.setGlyphIndexes(indexes);
     glyphs.setPositions(positions);
-    return *numbers.insert(number, placedNumber({glyphs}, tightInk(glyphs), digits.ascent));
+    return *numbers.insert(number, placedNumber({glyphs}, ink, digits.ascent));
 }
 
 const SquareTexts::Shaped &SquareTexts::centred(const QString &text)

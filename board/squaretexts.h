@@ -52,6 +52,7 @@ private:
         QGlyphRun run; // the font and flags the glyphs are drawn with
         std::array<quint32, 10> glyph{};
         std::array<qreal, 10> advance{};
+        std::array<QRectF, 10> box{}; // each glyph's ink, from its pen position
         qreal baseline = 0;
         qreal ascent = 0;
     };
