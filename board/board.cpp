@@ -72,7 +72,6 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     layout->addWidget(entryHelp);
     layout->addWidget(saveWarning);
     updateEntryHelp();
-    layout->activate();
     connect(wordList, qOverload<int>(&QComboBox::activated), this, &Board::activated);
     connect(wordList, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Board::followCurrentWord);
