@@ -242,14 +242,33 @@ bool Grid::hasRebus() const
 
 QString Grid::progressString(int currentWord) const
 {
-    // Written straight into the string: a 255 x 255 grid has 65,025 squares.
-    QString state(cells.size(), Qt::Uninitialized);
-    QChar *letter = state.data();
-    for (const Cell &c : cells)
-        *letter++ = c.entry == u' ' ? QChar(u'.') : c.entry;
-    state += u',';
-    state += QString::number(currentWord);
-    for (qsizetype i = 0; i < cells.size(); ++i) {
+    // Written straight into a string of its final size: a 255 x 255 grid has 65,025
+    // squares. The same walk notes whether any square may have a rebus entry, so that a grid
+    // without one is walked once.
+    const QString word = QString::number(currentWord);
+    QString state(cells.size() + 1 + word.size(), Qt::Uninitialized);
+    char16_t *letter = reinterpret_cast<char16_t *>(state.data());
+    const Cell *square = cells.constData();
+    const qsizetype squares = cells.size();
+    bool rebus = false;
+    auto put = [&](qsizetype i) {
+        const char16_t entry = square[i].entry.unicode();
+        letter[i] = entry == u' ' ? u'.' : entry;
+        rebus |= square[i].mayHaveRebus();
+    };
+    // Four squares a round: the loop's own steps would cost as much as the squares'.
+    qsizetype done = 0;
+    for (; done + 4 <= squares; done += 4) {
+        put(done);
+        put(done + 1);
+        put(done + 2);
+        put(done + 3);
+    }
+    for (; done < squares; ++done)
+        put(done);
+    letter[squares] = u',';
+    std::copy(word.utf16(), word.utf16() + word.size(), letter + squares + 1);
+    for (qsizetype i = 0; rebus && i < cells.size(); ++i) {
         if (cells.at(i).mayHaveRebus() && !cells.at(i).entryRebus().isEmpty()) {
             state += u';' + rebusField + QString::number(i) + u'=' +
                      QString::fromLatin1(QUrl::toPercentEncoding(cells.at(i).entryRebus()));
