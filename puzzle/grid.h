@@ -79,7 +79,8 @@ struct Grid
     int numWords = 0;
     QList<Cell> cells; // row-major: the square (x, y) is cells[y * width + x]
     QList<Word> words;
-    // Every clue's text, as the file stores it, in clueEncoding: one allocation for all.
+    // The bytes that hold every clue's text as the file stores it, in clueEncoding: one
+    // allocation for all. A .puz grid keeps the file's own bytes here, shared, not copied.
     QByteArray clueBytes;
     PuzEncoding clueEncoding = PuzEncoding::Utf8;
     QString info;

@@ -4,11 +4,12 @@
 #include "puzzle/grid.h"
 #include "puzzle/puzsections.h"
 #include "puzzle/puztext.h"
+#include "puzzle/zerobytes.h"
 
 #include <QVarLengthArray>
 #include <QtEndian>
 
-#include <cstring>
+#include <array>
 #include <limits>
 
 namespace {
@@ -37,12 +38,10 @@ public:
             ++pos;
         if (pos >= data.size())
             return {};
-        // memchr itself: most texts are a few bytes, where the general search costs more.
-        const char *start = data.data() + pos;
-        const void *zero = std::memchr(start, '\0', size_t(data.size() - pos));
-        const qsizetype length = zero ? static_cast<const char *>(zero) - start : data.size() - pos;
-        pos += length + 1;
-        return QByteArrayView(start, length);
+        const qsizetype end = findZeroByte(data, pos);
+        const QByteArrayView text(data.data() + pos, end - pos);
+        pos = end + 1;
+        return text;
     }
 
     qsizetype position() const { return pos; }
@@ -62,24 +61,46 @@ qsizetype headerStart(const QByteArray &data)
     return found < 0 ? -1 : found - 2;
 }
 
-bool isBlock(char byte)
+// The file's bytes to keep with the grid: shared with the caller's array when it owns them
+// (no copy), copied when it only lends them (QByteArray::fromRawData), as the lender's
+// buffer may go before the grid does.
+QByteArray keptBytes(const QByteArray &data)
+{
+    QByteArray kept = data;
+    if (!kept.data_ptr().isMutable())
+        kept.detach();
+    return kept;
+}
+
+constexpr bool isBlock(char byte)
 {
     return byte == '.' || byte == ':';
 }
 
 // A blank in the solution grid is no letter either: the square is taken as blocked.
-bool isOpen(char solutionByte)
+constexpr bool isOpen(char solutionByte)
 {
     return !isBlock(solutionByte) && solutionByte != ' ';
 }
 
 // The letter the file's player grid holds for an open square, ' ' for none.
-QChar playerLetter(char byte)
+constexpr char16_t playerLetter(char byte)
 {
     if (isBlock(byte) || byte == '-' || quint8(byte) <= ' ')
-        return QChar(u' ');
-    return QChar::fromLatin1(byte);
+        return u' ';
+    return char16_t(quint8(byte));
 }
+
+// Both looked up, as they are asked about every square.
+template <typename Value, Value (*classify)(char)> constexpr std::array<Value, 256> byteTable()
+{
+    std::array<Value, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = classify(char(byte));
+    return table;
+}
+constexpr std::array<bool, 256> openBytes = byteTable<bool, isOpen>();
+constexpr std::array<char16_t, 256> playerLetters = byteTable<char16_t, playerLetter>();
 
 // The squares, the words, the squares' word indexes and the printed numbers, in one pass
 // over the file's grids. A square starts a run when it is open, the square before it is
@@ -90,58 +111,81 @@ void readSquares(Grid &grid, const char *solution, const char *player, int clueC
 {
     const int width = grid.width;
     const int height = grid.height;
-    grid.cells.reserve(qsizetype(width) * height);
     grid.cells.resize(qsizetype(width) * height);
-    grid.words.reserve(qMin(clueCount, width * height));
+    // A run takes two squares and a block after it, so a row holds at most (width + 1) / 3
+    // across words and a column (height + 1) / 3 down words. The words are written in place,
+    // without a capacity or sharing check each, and the list is cut to those found.
+    const qsizetype mostWords =
+        qsizetype(height) * ((width + 1) / 3) + qsizetype(width) * ((height + 1) / 3);
+    grid.words.resize(qMin<qsizetype>(clueCount, mostWords));
+    const qint32 wordLimit = qint32(grid.words.size());
+    Word *words = grid.words.data();
     Cell *cells = grid.cells.data();
+    qint32 wordCount = 0;
+    // The words stand made (by resize): a start says where the next one lies.
+    auto startWord = [words, &wordCount](int x, int y, bool across, int number) {
+        Word &word = words[wordCount];
+        word.x = qint16(x);
+        word.y = qint16(y);
+        word.across = across;
+        word.number = number;
+        return wordCount++;
+    };
     // The down word running through each column's last square, -1 for none.
     QVarLengthArray<qint32, 256> down(width, -1);
-    // A run ends before the square at `end` (a column for across, a row for down).
-    auto endWord = [&grid](qint32 word, int end) {
-        if (word >= 0) {
-            Word &w = grid.words[word];
-            w.length = qint16(end - (w.across ? w.x : w.y));
-        }
-    };
+    qint32 *downWord = down.data();
+    // Stands in for the rows above the first and below the last.
+    static constexpr std::array<char, 256> blocked = [] {
+        std::array<char, 256> row{};
+        for (char &byte : row)
+            byte = '.';
+        return row;
+    }();
     int number = 0;
     for (int y = 0; y < height; ++y) {
+        const char *row = solution + qsizetype(y) * width;
+        const char *above = y > 0 ? row - width : blocked.data();
+        const char *below = y + 1 < height ? row + width : blocked.data();
+        const char *playerRow = player + qsizetype(y) * width;
+        Cell *rowCells = cells + qsizetype(y) * width;
         qint32 across = -1;
-        const qsizetype row = qsizetype(y) * width;
+        bool leftOpen = false;
         for (int x = 0; x < width; ++x) {
-            const qsizetype i = row + x;
-            if (!isOpen(solution[i])) {
-                endWord(across, x);
-                endWord(down[x], y);
+            if (!openBytes[quint8(row[x])]) {
+                if (across >= 0)
+                    words[across].length = qint16(x - words[across].x);
+                if (downWord[x] >= 0)
+                    words[downWord[x]].length = qint16(y - words[downWord[x]].y);
                 across = -1;
-                down[x] = -1;
+                downWord[x] = -1;
+                leftOpen = false;
                 continue;
             }
-            Cell &square = cells[i];
-            square.solution = QChar::fromLatin1(solution[i]);
-            square.entry = playerLetter(player[i]);
-            const bool startsAcross =
-                (x == 0 || !isOpen(solution[i - 1])) && x + 1 < width && isOpen(solution[i + 1]);
-            const bool startsDown = (y == 0 || !isOpen(solution[i - width])) && y + 1 < height &&
-                                    isOpen(solution[i + width]);
+            Cell &square = rowCells[x];
+            square.solution = QChar::fromLatin1(row[x]);
+            square.entry = QChar(playerLetters[quint8(playerRow[x])]);
+            const bool startsAcross = !leftOpen && x + 1 < width && openBytes[quint8(row[x + 1])];
+            const bool startsDown = !openBytes[quint8(above[x])] && openBytes[quint8(below[x])];
+            leftOpen = true;
             if (startsAcross || startsDown)
                 square.number = quint16(++number);
-            if (startsAcross && grid.words.size() < clueCount) {
-                across = qint32(grid.words.size());
-                grid.words.append(Word{qint16(x), qint16(y), true, 0, number});
-            }
-            if (startsDown && grid.words.size() < clueCount) {
-                down[x] = qint32(grid.words.size());
-                grid.words.append(Word{qint16(x), qint16(y), false, 0, number});
-            }
+            if (startsAcross && wordCount < wordLimit)
+                across = startWord(x, y, true, number);
+            if (startsDown && wordCount < wordLimit)
+                downWord[x] = startWord(x, y, false, number);
             square.acrossIndex = across;
-            square.downIndex = down[x];
+            square.downIndex = downWord[x];
         }
-        endWord(across, width);
+        if (across >= 0)
+            words[across].length = qint16(width - words[across].x);
     }
-    for (int x = 0; x < width; ++x)
-        endWord(down[x], height);
+    for (int x = 0; x < width; ++x) {
+        if (downWord[x] >= 0)
+            words[downWord[x]].length = qint16(height - words[downWord[x]].y);
+    }
     // Fewer word starts than the header promises: the words found are the puzzle.
-    grid.numWords = int(grid.words.size());
+    grid.words.resize(wordCount);
+    grid.numWords = wordCount;
     grid.numbered = true;
 }
 
@@ -225,7 +269,7 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
     if (squares == 0)
         return LoadError::InvalidHeaderOrType;
     // The words note where their clues lie as 32-bit offsets; no puzzle comes near that size.
-    if (puz.size() > std::numeric_limits<qint32>::max())
+    if (data.size() > std::numeric_limits<qint32>::max())
         return LoadError::InvalidHeaderOrType;
     const int clueCount = read16(puz, 46);
 
@@ -242,15 +286,15 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
     const QByteArrayView title = strings.next();
     const QByteArrayView author = strings.next();
     const QByteArrayView copyright = strings.next();
-    // The clues stay as the file has them, in one copy: each word notes where its clue lies.
-    const qsizetype cluesStart = qMin(strings.position(), puz.size());
+    // The clues stay where the file has them: the grid keeps the file's bytes and each word
+    // notes where in them its clue lies.
+    grid.clueBytes = keptBytes(data);
+    const char *const file = data.constData();
     for (Word &word : grid.words) {
         const QByteArrayView clue = strings.next();
-        word.clueStart = qint32(clue.isNull() ? 0 : clue.data() - puz.data() - cluesStart);
+        word.clueStart = qint32(clue.isNull() ? 0 : clue.data() - file);
         word.clueSize = qint32(clue.size());
     }
-    const qsizetype cluesEnd = qMin(strings.position(), puz.size());
-    grid.clueBytes = puz.sliced(cluesStart, cluesEnd - cluesStart).toByteArray();
     // Files written without a notepad go straight on with their extra sections.
     const bool hasNotes = !knownSectionAt(puz, strings.position());
     const QByteArrayView notes = hasNotes ? strings.next() : QByteArrayView();

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined keep their
@@ -45,6 +49,29 @@ qsizetype firstHighByte(QByteArrayView bytes, qsizetype from = 0)
     return -1;
 }
 
+// Whether any byte is above 127, 64 bytes a round where the processor has vector registers.
+// No early way out: texts without such a byte are read to their end anyway.
+bool hasHighByte(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    qsizetype i = 0;
+    quint8 any = 0;
+#if defined(__SSE2__)
+    __m128i lanes = _mm_setzero_si128();
+    for (; i + 64 <= bytes.size(); i += 64) {
+        const auto at = [data, i](int k) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + k));
+        };
+        lanes = _mm_or_si128(
+            lanes, _mm_or_si128(_mm_or_si128(at(0), at(16)), _mm_or_si128(at(32), at(48))));
+    }
+    any = _mm_movemask_epi8(lanes) ? 0x80 : 0;
+#endif
+    for (; i < bytes.size(); ++i)
+        any |= quint8(data[i]);
+    return any & 0x80;
+}
+
 bool hasWindows1252Only(QByteArrayView bytes)
 {
     for (qsizetype i = firstHighByte(bytes); i >= 0; i = firstHighByte(bytes, i + 1)) {
@@ -64,7 +91,7 @@ PuzEncoding puzEncoding(QByteArrayView version, QByteArrayView texts)
     const int major = (dot < 0 ? version : version.first(dot)).toInt(&ok);
     if (ok && major >= 2)
         return PuzEncoding::Utf8;
-    if (firstHighByte(texts) < 0)
+    if (!hasHighByte(texts))
         return PuzEncoding::Latin1;
     if (isUtf8(texts))
         return PuzEncoding::Utf8;
