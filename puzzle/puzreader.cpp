@@ -4,6 +4,7 @@
 #include "puzzle/grid.h"
 #include "puzzle/puzsections.h"
 #include "puzzle/puztext.h"
+#include "puzzle/rowbits.h"
 #include "puzzle/zerobytes.h"
 
 #include <QVarLengthArray>
@@ -11,6 +12,10 @@
 
 #include <array>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -102,11 +107,35 @@ template <typename Value, Value (*classify)(char)> constexpr std::array<Value, 2
 constexpr std::array<bool, 256> openBytes = byteTable<bool, isOpen>();
 constexpr std::array<char16_t, 256> playerLetters = byteTable<char16_t, playerLetter>();
 
+// The open squares of one row of the solution grid.
+RowBits openSquares(const char *row, int width)
+{
+    RowBits open;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i dots = _mm_set1_epi8('.');
+    const __m128i colons = _mm_set1_epi8(':');
+    const __m128i blanks = _mm_set1_epi8(' ');
+    for (; x + 16 <= width; x += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x));
+        const __m128i closed =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, dots), _mm_cmpeq_epi8(bytes, colons)),
+                         _mm_cmpeq_epi8(bytes, blanks));
+        open.addSixteen(x, quint16(~_mm_movemask_epi8(closed)));
+    }
+#endif
+    for (; x < width; ++x) {
+        if (openBytes[quint8(row[x])])
+            open.add(x);
+    }
+    return open;
+}
+
 // The squares, the words, the squares' word indexes and the printed numbers, in one pass
-// over the file's grids. A square starts a run when it is open, the square before it is
-// not and the one after it is; the first clueCount runs in reading order are the words,
-// across before down where both start, and every run start is numbered. A run's length is
-// known where it ends.
+// over the file's grids, row by row. A square starts a run when it is open, the square
+// before it is not and the one after it is; the first clueCount runs in reading order are
+// the words, across before down where both start, and every run start is numbered. The
+// rows' open squares are sets of bits, so that only open squares are visited one by one.
 void readSquares(Grid &grid, const char *solution, const char *player, int clueCount)
 {
     const int width = grid.width;
@@ -134,50 +163,45 @@ void readSquares(Grid &grid, const char *solution, const char *player, int clueC
     // The down word running through each column's last square, -1 for none.
     QVarLengthArray<qint32, 256> down(width, -1);
     qint32 *downWord = down.data();
-    // Stands in for the rows above the first and below the last.
-    static constexpr std::array<char, 256> blocked = [] {
-        std::array<char, 256> row{};
-        for (char &byte : row)
-            byte = '.';
-        return row;
-    }();
     int number = 0;
+    RowBits above; // nothing above the first row
+    RowBits open = openSquares(solution, width);
     for (int y = 0; y < height; ++y) {
         const char *row = solution + qsizetype(y) * width;
-        const char *above = y > 0 ? row - width : blocked.data();
-        const char *below = y + 1 < height ? row + width : blocked.data();
         const char *playerRow = player + qsizetype(y) * width;
         Cell *rowCells = cells + qsizetype(y) * width;
+        const RowBits below = y + 1 < height ? openSquares(row + width, width) : RowBits();
+        // The down runs that ended on the row before.
+        above.without(open).forEach([&](int x, quint64, int) {
+            if (downWord[x] >= 0)
+                words[downWord[x]].length = qint16(y - words[downWord[x]].y);
+            downWord[x] = -1;
+        });
+        const RowBits runStarts = open.without(open.shiftedRight());
+        const RowBits acrossStarts = runStarts & open.shiftedLeft();
+        const RowBits downStarts = open.without(above) & below;
         qint32 across = -1;
-        bool leftOpen = false;
-        for (int x = 0; x < width; ++x) {
-            if (!openBytes[quint8(row[x])]) {
-                if (across >= 0)
-                    words[across].length = qint16(x - words[across].x);
-                if (downWord[x] >= 0)
-                    words[downWord[x]].length = qint16(y - words[downWord[x]].y);
-                across = -1;
-                downWord[x] = -1;
-                leftOpen = false;
-                continue;
-            }
+        open.forEach([&](int x, quint64 bit, int word) {
             Cell &square = rowCells[x];
             square.solution = QChar::fromLatin1(row[x]);
             square.entry = QChar(playerLetters[quint8(playerRow[x])]);
-            const bool startsAcross = !leftOpen && x + 1 < width && openBytes[quint8(row[x + 1])];
-            const bool startsDown = !openBytes[quint8(above[x])] && openBytes[quint8(below[x])];
-            leftOpen = true;
+            const bool startsAcross = acrossStarts.inWord(word, bit);
+            const bool startsDown = downStarts.inWord(word, bit);
             if (startsAcross || startsDown)
                 square.number = quint16(++number);
-            if (startsAcross && wordCount < wordLimit)
+            if (runStarts.inWord(word, bit))
+                across = -1;
+            if (startsAcross && wordCount < wordLimit) {
                 across = startWord(x, y, true, number);
+                words[across].length = qint16(open.nextGap(x) - x);
+            }
             if (startsDown && wordCount < wordLimit)
                 downWord[x] = startWord(x, y, false, number);
             square.acrossIndex = across;
             square.downIndex = downWord[x];
-        }
-        if (across >= 0)
-            words[across].length = qint16(width - words[across].x);
+        });
+        above = open;
+        open = below;
     }
     for (int x = 0; x < width; ++x) {
         if (downWord[x] >= 0)
