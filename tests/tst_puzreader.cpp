@@ -78,6 +78,10 @@ private slots:
     void clueCount();
     void truncatedStrings_data();
     void truncatedStrings();
+    void wideRows_data();
+    void wideRows();
+    void cluesOutliveTheBytes_data();
+    void cluesOutliveTheBytes();
     void readerForPath_data();
     void readerForPath();
 };
@@ -415,6 +419,91 @@ void TestPuzReader::truncatedStrings()
     QCOMPARE(grid.numWords, 4);
     for (int k = 0; k < clues.size(); ++k)
         QCOMPARE(grid.clue(k), clues.at(k));
+}
+
+void TestPuzReader::wideRows_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("words");
+
+    // A row's squares are looked at 64 columns at a time: runs that cross from one such
+    // stretch into the next, or end at the row's end, keep their starts and lengths.
+    const auto row = [](int width, int at, const QString &letters) {
+        QString text(width, u'.');
+        text.replace(at, letters.size(), letters);
+        return text;
+    };
+    const QString letters = QString(128, u'A');
+    QTest::newRow("across over column 64")
+        << QStringList{row(130, 62, "ABCD"), row(130, 0, "")} << QStringList{"A 62 0 ABCD 1"};
+    QTest::newRow("across ending at column 127")
+        << QStringList{row(129, 0, letters), row(129, 0, "")}
+        << QStringList{"A 0 0 " + letters + " 1"};
+    QTest::newRow("across over column 192 to the end")
+        << QStringList{row(255, 190, "BC"), row(255, 250, "DEFGH")}
+        << QStringList{"A 190 0 BC 1", "A 250 1 DEFGH 2"};
+    QTest::newRow("runs of one either side of column 64")
+        << QStringList{row(70, 63, "A.B"), row(70, 0, "")} << QStringList{};
+    QTest::newRow("down at columns 63, 64 and 254")
+        << QStringList{row(255, 63, "AB"), row(255, 63, "C.").replace(254, 1, "E"),
+                       row(255, 254, "F")}
+        << QStringList{"A 63 0 AB 1", "D 63 0 AC 1", "D 254 1 EF 2"};
+}
+
+void TestPuzReader::wideRows()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, words);
+
+    Grid grid;
+    QCOMPARE(readPuz(writePuz(puzFromRows(rows)), grid), LoadError::None);
+    QStringList found = wordRows(grid);
+    for (int w = 0; w < found.size(); ++w)
+        found[w] += QStringLiteral(" %1").arg(grid.words.at(w).number);
+    QCOMPARE(found, words);
+    // Every open square knows the words through it, and only those.
+    for (int y = 0; y < grid.height; ++y) {
+        for (int x = 0; x < grid.width; ++x) {
+            const Cell &square = grid.cell(x, y);
+            for (const qint32 index : {square.acrossIndex, square.downIndex}) {
+                if (index >= 0)
+                    QVERIFY(grid.getCharNum(x, y, index) >= 1);
+            }
+            const bool inWord = square.acrossIndex >= 0 || square.downIndex >= 0;
+            QCOMPARE(inWord, square.solution != u' ' && rows.at(y).at(x) != u'.' &&
+                                 ((x > 0 && rows.at(y).at(x - 1) != u'.') ||
+                                  (x + 1 < grid.width && rows.at(y).at(x + 1) != u'.') ||
+                                  (y > 0 && rows.at(y - 1).at(x) != u'.') ||
+                                  (y + 1 < grid.height && rows.at(y + 1).at(x) != u'.')));
+        }
+    }
+}
+
+void TestPuzReader::cluesOutliveTheBytes_data()
+{
+    QTest::addColumn<bool>("lent");
+
+    QTest::newRow("bytes lent with fromRawData") << true;
+    QTest::newRow("bytes the caller owns and changes") << false;
+}
+
+void TestPuzReader::cluesOutliveTheBytes()
+{
+    QFETCH(bool, lent);
+
+    PuzSource source = puzFromRows({"ABC", "D.F", "GHI"});
+    source.clues = QStringList{"First", "Second", "Third", "Fourth"};
+    const QByteArray file = writePuz(source);
+    QByteArray buffer(file.constData(), file.size());
+    Grid grid;
+    QCOMPARE(
+        readPuz(lent ? QByteArray::fromRawData(buffer.constData(), buffer.size()) : buffer, grid),
+        LoadError::None);
+    // The caller reuses its memory: the grid's clues must not change with it.
+    buffer.fill('x');
+    QCOMPARE(buffer.count('x'), file.size());
+    for (int k = 0; k < source.clues.size(); ++k)
+        QCOMPARE(grid.clue(k), source.clues.at(k));
 }
 
 void TestPuzReader::readerForPath_data()
