@@ -39,10 +39,13 @@ public:
 
     QByteArrayView next()
     {
-        while (pos < data.size() && data.at(pos) == ' ')
-            ++pos;
-        if (pos >= data.size())
-            return {};
+        // Blanks before a string are skipped.
+        for (;; ++pos) {
+            if (pos >= data.size())
+                return {};
+            if (data.at(pos) != ' ')
+                break;
+        }
         const qsizetype end = findZeroByte(data, pos);
         const QByteArrayView text(data.data() + pos, end - pos);
         pos = end + 1;
@@ -167,10 +170,9 @@ void readSquares(Grid &grid, const char *solution, const char *player, int clueC
     RowBits above; // nothing above the first row
     RowBits open = openSquares(solution, width);
     for (int y = 0; y < height; ++y) {
-        const char *row = solution + qsizetype(y) * width;
-        const char *playerRow = player + qsizetype(y) * width;
-        Cell *rowCells = cells + qsizetype(y) * width;
-        const RowBits below = y + 1 < height ? openSquares(row + width, width) : RowBits();
+        const qsizetype rowStart = qsizetype(y) * width;
+        const RowBits below =
+            y + 1 < height ? openSquares(solution + rowStart + width, width) : RowBits();
         // The down runs that ended on the row before.
         above.without(open).forEach([&](int x, quint64, int) {
             if (downWord[x] >= 0)
@@ -182,9 +184,10 @@ void readSquares(Grid &grid, const char *solution, const char *player, int clueC
         const RowBits downStarts = open.without(above) & below;
         qint32 across = -1;
         open.forEach([&](int x, quint64 bit, int word) {
-            Cell &square = rowCells[x];
-            square.solution = QChar::fromLatin1(row[x]);
-            square.entry = QChar(playerLetters[quint8(playerRow[x])]);
+            const qsizetype i = rowStart + x;
+            Cell &square = cells[i];
+            square.solution = QChar::fromLatin1(solution[i]);
+            square.entry = QChar(playerLetters[quint8(player[i])]);
             const bool startsAcross = acrossStarts.inWord(word, bit);
             const bool startsDown = downStarts.inWord(word, bit);
             if (startsAcross || startsDown)

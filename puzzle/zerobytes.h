@@ -18,11 +18,13 @@ inline qsizetype findZeroByte(QByteArrayView bytes, qsizetype from)
 {
     const char *data = bytes.data();
 #if defined(__SSE2__)
-    for (; from + 16 <= bytes.size(); from += 16) {
+    const qsizetype lastStep = bytes.size() - 16;
+    while (from <= lastStep) {
         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + from));
         const int zeros = _mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_setzero_si128()));
         if (zeros != 0)
             return from + qCountTrailingZeroBits(quint32(zeros));
+        from += 16;
     }
 #endif
     const void *zero = std::memchr(data + from, '\0', size_t(bytes.size() - from));
