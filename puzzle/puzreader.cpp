@@ -110,7 +110,8 @@ template <typename Value, Value (*classify)(char)> constexpr std::array<Value, 2
 constexpr std::array<bool, 256> openBytes = byteTable<bool, isOpen>();
 constexpr std::array<char16_t, 256> playerLetters = byteTable<char16_t, playerLetter>();
 
-// The open squares of one row of the solution grid.
+// The open squares of one row of the solution grid: 16 at a time where the processor has
+// vector registers, closed where the byte is one of the three isOpen refuses.
 RowBits openSquares(const char *row, int width)
 {
     RowBits open;
@@ -139,6 +140,7 @@ RowBits openSquares(const char *row, int width)
 // before it is not and the one after it is; the first clueCount runs in reading order are
 // the words, across before down where both start, and every run start is numbered. The
 // rows' open squares are sets of bits, so that only open squares are visited one by one.
+// An across word's length is known where it starts, a down word's where its run ends.
 void readSquares(Grid &grid, const char *solution, const char *player, int clueCount)
 {
     const int width = grid.width;
