@@ -130,14 +130,8 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
                 continue;
             const SquareTexts::Shaped &number = texts.number(content.cell->number);
             // Only a number that comes near its square's right line needs the clip.
-            const bool cut = !content.clip.isNull() && number.reachesOut;
-            if (cut) {
-                painter.save();
-                painter.setClipRect(content.clip, Qt::IntersectClip);
-            }
-            SquareTexts::draw(painter, number, content.square.topLeft());
-            if (cut)
-                painter.restore();
+            SquareTexts::draw(painter, number, content.square.topLeft(),
+                              number.reachesOut ? content.clip : QRect());
         }
     }
 
@@ -155,13 +149,8 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
         if (!numbersShown && text.size() <= 1) {
             const SquareTexts::Shaped &letter = texts.centred(text);
             // As drawText does for a text taller than its rectangle.
-            if (letter.reachesOut) {
-                painter.save();
-                painter.setClipRect(content.square, Qt::IntersectClip);
-            }
-            SquareTexts::draw(painter, letter, content.square.topLeft());
-            if (letter.reachesOut)
-                painter.restore();
+            SquareTexts::draw(painter, letter, content.square.topLeft(),
+                              letter.reachesOut ? content.square : QRect());
             continue;
         }
         if (text.trimmed().isEmpty())

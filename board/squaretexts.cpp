@@ -121,7 +121,6 @@ SquareTexts::Shaped SquareTexts::placedNumber(const QList<QGlyphRun> &glyphs, co
 
 void SquareTexts::learnDigits()
 {
-    digits = Digits();
     digits.learnt = true;
     const QString text = everyDigitPair();
     const QList<QGlyphRun> runs = shapedLine(text, numberFont, device, &digits.ascent);
@@ -235,8 +234,13 @@ const SquareTexts::Shaped &SquareTexts::fitted(const QString &text)
     return *fittedTexts.insert(text, shaped);
 }
 
-void SquareTexts::draw(QPainter &painter, const Shaped &text, const QPoint &square)
+void SquareTexts::draw(QPainter &painter, const Shaped &text, const QPoint &square,
+                       const QRect &clip)
 {
+    if (!clip.isNull()) {
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
+    }
     // drawText turns a line's start into 26.6 fixed point, cut toward zero, before it adds the
     // glyphs' positions; the same here gives the same pixels also where the start lies above
     // or left of the draw area's corner.
@@ -244,4 +248,6 @@ void SquareTexts::draw(QPainter &painter, const Shaped &text, const QPoint &squa
     const QPointF at(int(start.x() * 64) / 64.0, int(start.y() * 64) / 64.0);
     for (const QGlyphRun &glyphs : text.glyphs)
         painter.drawGlyphRun(at, glyphs);
+    if (!clip.isNull())
+        painter.restore();
 }

@@ -39,7 +39,10 @@ public:
     // Letters fitted into the letter area: several, or any below a printed number.
     const Shaped &fitted(const QString &text);
 
-    static void draw(QPainter &painter, const Shaped &text, const QPoint &square);
+    // Draws the text in the square whose top left corner is given, cut at `clip` unless
+    // that is null.
+    static void draw(QPainter &painter, const Shaped &text, const QPoint &square,
+                     const QRect &clip = QRect());
 
 private:
     // The glyphs of the ten digits in the number font, when a number laid out alone is its
