@@ -5,6 +5,7 @@
 #include "app/translators.h"
 #include "platform/doclnk.h"
 #include "platform/instancechannel.h"
+#include "platform/puzzledocument.h"
 #include "platform/qpeapplication.h"
 #include "platform/signalquit.h"
 
@@ -96,6 +97,14 @@ int main(int argc, char **argv)
         break;
     }
 
+    // The puzzle is read while the window is being built.
+    std::optional<DocLnk> document;
+    std::optional<ReadAhead> readAhead;
+    if (request.document) {
+        document = DocLnk::fromNativePath(*request.document);
+        readAhead.emplace(*document, readerFor(document->file()));
+    }
+
     // Outlives the window, so that a second request cannot cut its final saves short.
     SignalQuit quitRequest;
     int result = 0;
@@ -104,12 +113,12 @@ int main(int argc, char **argv)
         QObject::connect(&quitRequest, &SignalQuit::requested, &window, &Kvadrel::endOnRequest);
         auto *requests = new DocumentRequests(&window);
         QObject::connect(&channel, &InstanceChannel::activated, requests, &DocumentRequests::open);
-        if (request.document)
+        if (document)
             window.showBoardFirst();
         app.showMainDocumentWidget(&window);
         // As setDocument() does, with the path's own bytes.
-        if (request.document)
-            window.fileSelected(DocLnk::fromNativePath(*request.document));
+        if (document)
+            window.fileSelected(*document);
         // The window may have been closed while a message of that load was open, before
         // the event loop ran; exec() would then wait for a window that never comes back.
         if (window.isVisible())

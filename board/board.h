@@ -120,6 +120,8 @@ private:
     // After a change to this square's entry alone: the rest of the grid is as painted.
     void repaintSquare(int x, int y);
     void noteChange();
+    // Nothing is left to save: the progress is the saved one, or there is no puzzle.
+    void forgetUnsaved();
     void saveInBackground();
     void setSaveWarning(const QString &text); // empty: none
     // calcSize and makeWordVisible without their repaints, and both with one paint.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board.h"
 
+#include "board/boarddrawarea.h"
 #include "board/gridaccessible.h"
 #include "platform/puzzledocument.h"
 #include "puzzle/wordlabel.h"
@@ -29,14 +30,17 @@ bool Board::load(const DocLnk &link)
         notesPending = false;
         clearData();
         doc.reset();
-        unsaved.clear();
-        saveTimer->stop();
+        forgetUnsaved();
     }
     // A document opened from outside arrives while the board is on screen: no resize
     // follows, so fit the new grid now.
     if (shown) {
         fitToView();
-        makeWordVisible(currentWord()); // and paints it, once
+        scrollToWord(currentWord());
+        drawArea->repaint(); // once
+        // What noteChange() would find without building the progress again: it is the one
+        // readConfig() has just taken, or there is no puzzle.
+        forgetUnsaved();
     }
     return result;
 }

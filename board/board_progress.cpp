@@ -60,9 +60,14 @@ QString Board::saveProgress()
     }
     savedState = current.state;
     stateStored = true;
+    forgetUnsaved();
+    return {};
+}
+
+void Board::forgetUnsaved()
+{
     unsaved.clear();
     saveTimer->stop();
-    return {};
 }
 
 // Every change to what the grid shows ends in repaintGrid(), which calls this.
@@ -72,8 +77,7 @@ void Board::noteChange()
         return;
     const QString state = getState();
     if (state == savedState) {
-        unsaved.clear();
-        saveTimer->stop();
+        forgetUnsaved();
         return;
     }
     unsaved.set({doc->name(), state});
