@@ -37,7 +37,9 @@ public:
         paint(&painter, pixmap.rect(), mode, state);
         return pixmap;
     }
-    bool isNull() override { return !renderer().isValid(); }
+    // Not read for this: setting a window icon asks, and the display may never draw it.
+    // loadIcon() made it for a file that is there; once read, the file's content says.
+    bool isNull() override { return image && !image->isValid(); }
     QIconEngine *clone() const override { return new ScalableIcon(*this); }
 
 private:
