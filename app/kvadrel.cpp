@@ -50,7 +50,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     stack = new QStackedWidget(this);
     setCentralWidget(stack);
 
-    selector = new FileSelector(QStringLiteral("application/kvadrel"), stack, "fileselector");
+    selector = new FileSelector(documentType(), stack, "fileselector");
     selector->setNewVisible(false);
     selector->setCloseVisible(true);
     connect(selector, &FileSelector::closeMe, this, &Kvadrel::closeMe);
@@ -239,6 +239,11 @@ QMenu *Kvadrel::makeChoiceMenu(const char *objectName, const QList<QPair<QString
         group->addAction(action);
     }
     return menu;
+}
+
+QString Kvadrel::documentType()
+{
+    return QStringLiteral("application/kvadrel");
 }
 
 void Kvadrel::showBoardFirst()

@@ -25,6 +25,8 @@ public:
     // For a start that opens a puzzle, before the window shows: it opens on the board, and
     // the document list is read only if the puzzle does not open.
     void showBoardFirst();
+    // The MIME type of the documents it lists.
+    static QString documentType();
 
 public slots:
     void selectPuzzle();

@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "app/translators.h"
 #include "platform/doclnk.h"
+#include "platform/documentlisting.h"
+#include "platform/fileselector.h"
 #include "platform/instancechannel.h"
 #include "platform/puzzledocument.h"
 #include "platform/qpeapplication.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -97,12 +100,16 @@ int main(int argc, char **argv)
         break;
     }
 
-    // The puzzle is read while the window is being built.
+    // What the window shows first, the puzzle or the document list, is read while the window
+    // is being built.
     std::optional<DocLnk> document;
     std::optional<ReadAhead> readAhead;
+    std::unique_ptr<ListingAhead> listingAhead;
     if (request.document) {
         document = DocLnk::fromNativePath(*request.document);
         readAhead.emplace(*document, readerFor(document->file()));
+    } else {
+        listingAhead = FileSelector::listAhead(Kvadrel::documentType());
     }
 
     // Outlives the window, so that a second request cannot cut its final saves short.

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/fileselector.h"
 
+#include "platform/documentlisting.h"
 #include "platform/documentlistmodel.h"
-#include "platform/documentorder.h"
-#include "platform/documentwalk.h"
 #include "platform/openfiledialog.h"
 #include "platform/widesttext.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -19,9 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Keeps the walk short on a documents folder full of unrelated folders.
-constexpr int maxDepth = 4;
 
 QStringList extensionsFor(const QString &mimeType)
 {
@@ -100,6 +95,11 @@ QStringList FileSelector::searchFolders()
     return {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
 }
 
+std::unique_ptr<ListingAhead> FileSelector::listAhead(const QString &mimeType)
+{
+    return std::make_unique<ListingAhead>(searchFolders(), extensionsFor(mimeType));
+}
+
 void FileSelector::setNewVisible(bool visible)
 {
     newButton->setVisible(visible);
@@ -117,13 +117,7 @@ QList<DocLnk> FileSelector::documents() const
 
 void FileSelector::reread()
 {
-    QList<DocLnk> found;
-    findDocuments(QStringLiteral(":/puzzles"), extensions, 0, found);
-    for (const QString &folder : searchFolders()) {
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            findDocuments(folder, extensions, maxDepth, found);
-    }
-    model->setDocuments(sortedByName(std::move(found)));
+    model->setDocuments(listDocuments(searchFolders(), extensions));
 
     const QList<DocLnk> &docs = model->documents();
     rows->widest =

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class DocumentListModel;
 class QListView;
 class QModelIndex;
@@ -14,6 +16,8 @@ class WidestRowDelegate;
 
 // Lists the documents of one MIME type: the program's built-in puzzles and the user's
 // puzzle files in the documents folder. Read each time it is shown, not before.
+class ListingAhead;
+
 class FileSelector : public QWidget
 {
     Q_OBJECT
@@ -29,6 +33,9 @@ public:
 
     // Where user documents are looked for; the environment's documents folder by default.
     static QStringList searchFolders();
+    // Begins, on a thread of its own, the listing that the first showing of a selector of the
+    // type takes, to be made while the selector is being built.
+    static std::unique_ptr<ListingAhead> listAhead(const QString &mimeType);
 
 signals:
     void fileSelected(const DocLnk &doc);

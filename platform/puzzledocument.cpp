@@ -3,8 +3,6 @@
 
 #include "platform/filemanager.h"
 
-#include <utility>
-
 namespace {
 
 // Set and taken on the thread that loads documents.
@@ -28,8 +26,6 @@ bool sameDocument(const DocLnk &a, const DocLnk &b)
 
 LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid)
 {
-    // Only the first document loaded may take it: a read from long ago of one opened later
-    // might not be what its file holds by then.
     if (ReadAhead *ahead = std::exchange(pending, nullptr)) {
         if (const std::optional<LoadError> taken = ahead->take(doc, reader, grid))
             return *taken;
@@ -37,18 +33,20 @@ LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid)
     return readFile(doc, reader, grid);
 }
 
-ReadAhead::ReadAhead(const DocLnk &doc, PuzzleReader reader) : doc(doc), reader(reader)
+ReadAhead::ReadAhead(const DocLnk &doc, PuzzleReader reader)
+    : doc(doc), reader(reader), read([doc, reader] {
+          std::pair<LoadError, Grid> result;
+          if (reader)
+              result.first = readFile(doc, reader, result.second);
+          return result;
+      })
 {
-    if (pending || !reader)
-        return;
-    thread = std::thread([this] { error = readFile(this->doc, this->reader, grid); });
-    pending = this;
+    if (!pending && reader)
+        pending = this;
 }
 
 ReadAhead::~ReadAhead()
 {
-    if (thread.joinable())
-        thread.join();
     if (pending == this)
         pending = nullptr;
 }
@@ -58,7 +56,7 @@ std::optional<LoadError> ReadAhead::take(const DocLnk &other, PuzzleReader other
 {
     if (!sameDocument(other, doc) || otherReader != reader)
         return std::nullopt;
-    thread.join();
+    auto [error, grid] = read.take();
     result = std::move(grid);
     return error;
 }
