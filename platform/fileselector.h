@@ -9,15 +9,15 @@
 #include <memory>
 
 class DocumentListModel;
+class ListingAhead;
 class QListView;
 class QModelIndex;
 class QPushButton;
 class WidestRowDelegate;
 
 // Lists the documents of one MIME type: the program's built-in puzzles and the user's
-// puzzle files in the documents folder. Read each time it is shown, not before.
-class ListingAhead;
-
+// puzzle files in the documents folder. Read each time it is shown, the first time perhaps
+// by a listing begun ahead (listAhead).
 class FileSelector : public QWidget
 {
     Q_OBJECT
