@@ -13,10 +13,13 @@ namespace {
 
 constexpr int perRow = 16;
 
-// Squares of the given size in rows, each holding one of the numbers and letters.
+// Squares of the given size in rows, each holding one of the numbers and letters, painted
+// with the hint shown or not on a device of the given pixel ratio.
 struct Squares
 {
     int cellSize;
+    bool hinted;
+    qreal ratio;
     std::vector<Cell> cells;
 
     QRect rect(std::size_t i) const
@@ -30,10 +33,8 @@ struct Squares
 struct Canvas
 {
     Canvas(const Squares &squares, bool numbersShown)
-        : image(perRow * squares.cellSize + 1,
-                int((squares.cells.size() + perRow - 1) / perRow) * squares.cellSize + 1,
-                QImage::Format_RGB32),
-          painter(&image), square{painter, squares.cellSize, false, numbersShown,
+        : image(blankImage(squares)),
+          painter(&image), square{painter, squares.cellSize, squares.hinted, numbersShown,
                                   numbersShown ? numberedLayout(squares.cellSize)
                                                : NumberedLayout()}
     {
@@ -42,6 +43,14 @@ struct Canvas
         font.setPointSize(squares.cellSize - 8);
         painter.setFont(font);
         painter.setPen(Qt::black);
+    }
+    static QImage blankImage(const Squares &squares)
+    {
+        const QSize size(perRow * squares.cellSize + 1,
+                         int((squares.cells.size() + perRow - 1) / perRow) * squares.cellSize + 1);
+        QImage image((QSizeF(size) * squares.ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(squares.ratio);
+        return image;
     }
     QImage painted()
     {
@@ -96,11 +105,19 @@ void TestSquareTexts::sameAsDrawnOneByOne_data()
 {
     QTest::addColumn<int>("cellSize");
     QTest::addColumn<bool>("numbersShown");
+    QTest::addColumn<bool>("hinted"); // red solution letters among the black entries
+    QTest::addColumn<qreal>("ratio"); // the device's pixel ratio
     // Number fonts from the smallest (7 px) up; letters in squares whose text line is
     // shorter and taller than the square.
     for (const int size : {14, 20, 23, 27, 33, 41, 52, 64}) {
-        QTest::addRow("numbers, %d px", size) << size << true;
-        QTest::addRow("letters, %d px", size) << size << false;
+        QTest::addRow("numbers, %d px", size) << size << true << false << 1.0;
+        QTest::addRow("letters, %d px", size) << size << false << false << 1.0;
+    }
+    for (const int size : {14, 33, 64}) {
+        QTest::addRow("numbers, hinted, %d px", size) << size << true << true << 1.0;
+        QTest::addRow("letters, hinted, %d px", size) << size << false << true << 1.0;
+        QTest::addRow("numbers, %d px, ratio 2", size) << size << true << false << 2.0;
+        QTest::addRow("letters, hinted, %d px, ratio 2", size) << size << false << true << 2.0;
     }
 }
 
@@ -108,8 +125,10 @@ void TestSquareTexts::sameAsDrawnOneByOne()
 {
     QFETCH(int, cellSize);
     QFETCH(bool, numbersShown);
+    QFETCH(bool, hinted);
+    QFETCH(qreal, ratio);
 
-    Squares squares{cellSize, {}};
+    Squares squares{cellSize, hinted, ratio, {}};
     const QString letters = QStringLiteral("AWMQJfgjiyTkZ@");
     // Numbers of every length and digit, some of them more than once.
     std::vector<int> numbers;
