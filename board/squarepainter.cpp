@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace squarecolours;
 
 namespace {
@@ -124,38 +126,49 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
                   letterArea());
 
     painter.setPen(black);
-    if (numbersShown) {
+    TextBatch blackTexts;
+    if (numbersShown && !squares.empty()) {
+        // A number reaches out of its square only to the right, within its row: cut at its
+        // square's sides, it is cut at its column's sides over all the rows alike, and all
+        // the numbers of a column that need the cut share one.
+        const auto [highest, lowest] = std::minmax_element(
+            squares.cbegin(), squares.cend(),
+            [](const Content &a, const Content &b) { return a.square.top() < b.square.top(); });
+        const int top = highest->square.top();
+        const int height = lowest->square.bottom() - top + 1;
         for (const Content &content : squares) {
             if (content.cell->number <= 0)
                 continue;
             const SquareTexts::Shaped &number = texts.number(content.cell->number);
             // Only a number that comes near its square's right line needs the clip.
-            SquareTexts::draw(painter, number, content.square.topLeft(),
-                              number.reachesOut ? content.clip : QRect());
+            const QRect clip = number.reachesOut ? content.clip : QRect();
+            blackTexts.add(number, content.square.topLeft(),
+                           clip.isNull() ? clip : QRect(clip.left(), top, clip.width(), height));
         }
+        blackTexts.draw(painter);
     }
 
-    bool red = false;
+    TextBatch redTexts;
     for (const Content &content : squares) {
         const Cell &square = *content.cell;
         const bool hinted = hintShown && !square.isRight();
         if (!hinted && square.entry == u' ' && square.entryRebus().isEmpty())
             continue;
         const QString text = hinted ? square.solutionText() : square.entryText();
-        if (hinted != red) {
-            painter.setPen(hinted ? squarecolours::red : black);
-            red = hinted;
-        }
+        TextBatch &batch = hinted ? redTexts : blackTexts;
         if (!numbersShown && text.size() <= 1) {
             const SquareTexts::Shaped &letter = texts.centred(text);
             // As drawText does for a text taller than its rectangle.
-            SquareTexts::draw(painter, letter, content.square.topLeft(),
-                              letter.reachesOut ? content.square : QRect());
+            batch.add(letter, content.square.topLeft(),
+                      letter.reachesOut ? content.square : QRect());
             continue;
         }
         if (text.trimmed().isEmpty())
             continue;
-        SquareTexts::draw(painter, texts.fitted(text), content.square.topLeft());
+        batch.add(texts.fitted(text), content.square.topLeft());
     }
+    blackTexts.draw(painter);
+    painter.setPen(squarecolours::red);
+    redTexts.draw(painter);
     painter.setPen(black);
 }

@@ -67,7 +67,8 @@ struct SquarePainter
     // numbers, letters) that set the painter's pen once each instead of once per square, with
     // the texts shaped once in `texts`: the three never cover each other within a square, and
     // no square's content reaches into another's but for a printed number wider than its
-    // square, which is cut at `clip` (no clip: left whole).
+    // square, which is cut at `clip` (no clip: left whole). The painter must have no clip of
+    // its own.
     struct Content
     {
         QRect square;

@@ -234,20 +234,72 @@ const SquareTexts::Shaped &SquareTexts::fitted(const QString &text)
     return *fittedTexts.insert(text, shaped);
 }
 
-void SquareTexts::draw(QPainter &painter, const Shaped &text, const QPoint &square,
-                       const QRect &clip)
+QPointF SquareTexts::start(const Shaped &text, const QPoint &square)
 {
-    if (!clip.isNull()) {
-        painter.save();
-        painter.setClipRect(clip, Qt::IntersectClip);
-    }
-    // drawText turns a line's start into 26.6 fixed point, cut toward zero, before it adds the
-    // glyphs' positions; the same here gives the same pixels also where the start lies above
-    // or left of the draw area's corner.
     const QPointF start = QPointF(square) + text.origin;
-    const QPointF at(int(start.x() * 64) / 64.0, int(start.y() * 64) / 64.0);
+    return QPointF(int(start.x() * 64) / 64.0, int(start.y() * 64) / 64.0);
+}
+
+void SquareTexts::draw(QPainter &painter, const Shaped &text, const QPoint &square)
+{
+    const QPointF at = start(text, square);
     for (const QGlyphRun &glyphs : text.glyphs)
         painter.drawGlyphRun(at, glyphs);
-    if (!clip.isNull())
-        painter.restore();
+}
+
+void TextBatch::add(const SquareTexts::Shaped &text, const QPoint &square, const QRect &clip)
+{
+    Cut *texts = &whole;
+    if (!clip.isNull()) {
+        auto found = std::find_if(cuts.begin(), cuts.end(),
+                                  [&](const Cut &cut) { return cut.clip == clip; });
+        texts = found != cuts.end() ? &*found : &cuts.emplace_back(Cut{clip, {}, {}});
+    }
+    if (text.glyphs.size() != 1) {
+        texts->alone.push_back({text, square});
+        return;
+    }
+    const QGlyphRun &glyphs = text.glyphs.constFirst();
+    const QRawFont font = glyphs.rawFont();
+    auto run = std::find_if(texts->runs.begin(), texts->runs.end(), [&](const Run &r) {
+        return r.glyphs.flags() == glyphs.flags() && r.glyphs.rawFont() == font;
+    });
+    if (run == texts->runs.end())
+        run = texts->runs.insert(run, Run{glyphs, {}, {}});
+    // QPainter::drawGlyphRun puts a glyph at the run's origin plus its position: the batch is
+    // drawn from (0, 0), and 0 + x is x.
+    const QPointF at = SquareTexts::start(text, square);
+    run->indexes.append(glyphs.glyphIndexes());
+    const QList<QPointF> positions = glyphs.positions();
+    const qsizetype first = run->positions.size();
+    run->positions.resize(first + positions.size());
+    std::transform(positions.cbegin(), positions.cend(), run->positions.begin() + first,
+                   [&](const QPointF &position) { return at + position; });
+}
+
+void TextBatch::drawTexts(QPainter &painter, Cut &texts)
+{
+    for (Run &run : texts.runs) {
+        run.glyphs.setGlyphIndexes(run.indexes);
+        run.glyphs.setPositions(run.positions);
+        painter.drawGlyphRun(QPointF(0, 0), run.glyphs);
+    }
+    for (const Alone &text : texts.alone)
+        SquareTexts::draw(painter, text.text, text.square);
+}
+
+void TextBatch::draw(QPainter &painter)
+{
+    drawTexts(painter, whole);
+    whole = Cut();
+    if (cuts.empty())
+        return;
+    Q_ASSERT(!painter.hasClipping());
+    painter.save();
+    for (Cut &texts : cuts) {
+        painter.setClipRect(texts.clip, Qt::ReplaceClip);
+        drawTexts(painter, texts);
+    }
+    painter.restore();
+    cuts.clear();
 }

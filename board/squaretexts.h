@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -39,10 +40,12 @@ public:
     // Letters fitted into the letter area: several, or any below a printed number.
     const Shaped &fitted(const QString &text);
 
-    // Draws the text in the square whose top left corner is given, cut at `clip` unless
-    // that is null.
-    static void draw(QPainter &painter, const Shaped &text, const QPoint &square,
-                     const QRect &clip = QRect());
+    // Draws the text in the square whose top left corner is given.
+    static void draw(QPainter &painter, const Shaped &text, const QPoint &square);
+    // Where draw() puts the glyphs' origin: drawText turns a line's start into 26.6 fixed
+    // point, cut toward zero, before it adds the glyphs' positions; the same here gives the
+    // same pixels also where the start lies above or left of the draw area's corner.
+    static QPointF start(const Shaped &text, const QPoint &square);
 
 private:
     // The glyphs of the ten digits in the number font, when a number laid out alone is its
@@ -73,6 +76,45 @@ private:
     QHash<int, Shaped> numbers;
     QHash<QString, Shaped> centredTexts;
     QHash<QString, Shaped> fittedTexts;
+};
+
+// Square texts gathered to be drawn in one pen, each as SquareTexts::draw draws it: the
+// glyphs of those cut at the same clip (or not cut) in one drawing call per font, as a call
+// and a clip cost many times what a square's few glyphs do. Glyphs of different squares
+// never overlap, so the order they are drawn in changes no pixel.
+class TextBatch
+{
+public:
+    // The text in the square whose top left corner is given, cut at `clip` unless that is
+    // null.
+    void add(const SquareTexts::Shaped &text, const QPoint &square, const QRect &clip = QRect());
+    // Draws what was added and empties the batch. A cut replaces the painter's clip, so the
+    // painter must have none of its own.
+    void draw(QPainter &painter);
+
+private:
+    struct Run
+    {
+        QGlyphRun glyphs; // the font and flags
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    struct Alone
+    {
+        SquareTexts::Shaped text;
+        QPoint square;
+    };
+    // The texts cut at one clip.
+    struct Cut
+    {
+        QRect clip;
+        std::vector<Run> runs;
+        std::vector<Alone> alone; // texts of several runs: drawn run after run, as laid out
+    };
+    static void drawTexts(QPainter &painter, Cut &texts);
+
+    Cut whole; // not cut
+    std::vector<Cut> cuts;
 };
 
 // The glyphs of a one-line text in the font, laid out with the line's top left at (0, 0), and
