@@ -262,26 +262,25 @@ void TextBatch::add(const SquareTexts::Shaped &text, const QPoint &square, const
     const QGlyphRun &glyphs = text.glyphs.constFirst();
     const QRawFont font = glyphs.rawFont();
     auto run = std::find_if(texts->runs.begin(), texts->runs.end(), [&](const Run &r) {
-        return r.glyphs.flags() == glyphs.flags() && r.glyphs.rawFont() == font;
+        return r.font == font && r.glyphs.flags() == glyphs.flags();
     });
     if (run == texts->runs.end())
-        run = texts->runs.insert(run, Run{glyphs, {}, {}});
+        run = texts->runs.insert(run, Run{glyphs, font, {}, {}});
     // QPainter::drawGlyphRun puts a glyph at the run's origin plus its position: the batch is
     // drawn from (0, 0), and 0 + x is x.
     const QPointF at = SquareTexts::start(text, square);
-    run->indexes.append(glyphs.glyphIndexes());
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    run->indexes.insert(run->indexes.end(), indexes.cbegin(), indexes.cend());
     const QList<QPointF> positions = glyphs.positions();
-    const qsizetype first = run->positions.size();
-    run->positions.resize(first + positions.size());
-    std::transform(positions.cbegin(), positions.cend(), run->positions.begin() + first,
-                   [&](const QPointF &position) { return at + position; });
+    for (const QPointF &position : positions)
+        run->positions.push_back(at + position);
 }
 
 void TextBatch::drawTexts(QPainter &painter, Cut &texts)
 {
     for (Run &run : texts.runs) {
-        run.glyphs.setGlyphIndexes(run.indexes);
-        run.glyphs.setPositions(run.positions);
+        run.glyphs.setGlyphIndexes(QList<quint32>(run.indexes.cbegin(), run.indexes.cend()));
+        run.glyphs.setPositions(QList<QPointF>(run.positions.cbegin(), run.positions.cend()));
         painter.drawGlyphRun(QPointF(0, 0), run.glyphs);
     }
     for (const Alone &text : texts.alone)

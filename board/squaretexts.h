@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QRawFont>
 #include <QRect>
 #include <QString>
 
@@ -96,8 +97,9 @@ private:
     struct Run
     {
         QGlyphRun glyphs; // the font and flags
-        QList<quint32> indexes;
-        QList<QPointF> positions;
+        QRawFont font;
+        std::vector<quint32> indexes;
+        std::vector<QPointF> positions;
     };
     struct Alone
     {
