@@ -152,20 +152,26 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
     for (const Content &content : squares) {
         const Cell &square = *content.cell;
         const bool hinted = hintShown && !square.isRight();
-        if (!hinted && square.entry == u' ' && square.entryRebus().isEmpty())
+        const QString &several = hinted ? square.solutionRebus() : square.entryRebus();
+        const QChar letter = hinted ? square.solution : square.entry;
+        if (!hinted && letter == u' ' && several.isEmpty())
             continue;
-        const QString text = hinted ? square.solutionText() : square.entryText();
         TextBatch &batch = hinted ? redTexts : blackTexts;
-        if (!numbersShown && text.size() <= 1) {
-            const SquareTexts::Shaped &letter = texts.centred(text);
-            // As drawText does for a text taller than its rectangle.
-            batch.add(letter, content.square.topLeft(),
-                      letter.reachesOut ? content.square : QRect());
+        const QPoint corner = content.square.topLeft();
+        if (several.size() > 1) {
+            if (!several.trimmed().isEmpty())
+                batch.add(texts.fitted(several), corner);
             continue;
         }
-        if (text.trimmed().isEmpty())
-            continue;
-        batch.add(texts.fitted(text), content.square.topLeft());
+        // One letter, the square's own unless its text says otherwise: no text to make.
+        const QChar one = several.isEmpty() ? letter : several.front();
+        if (!numbersShown) {
+            const SquareTexts::Shaped &centred = texts.centred(one);
+            // As drawText does for a text taller than its rectangle.
+            batch.add(centred, corner, centred.reachesOut ? content.square : QRect());
+        } else if (!one.isSpace()) {
+            batch.add(texts.fitted(one), corner);
+        }
     }
     blackTexts.draw(painter);
     painter.setPen(squarecolours::red);

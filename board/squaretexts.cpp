@@ -103,8 +103,9 @@ void SquareTexts::prepare(const QPaintDevice *paintDevice, int size, const QFont
     letterArea = area;
     numbers.clear();
     digits = Digits();
-    centredTexts.clear();
+    centredLetters.clear();
     fittedTexts.clear();
+    fittedLetters.clear();
 }
 
 SquareTexts::Shaped SquareTexts::placedNumber(const QList<QGlyphRun> &glyphs, const QRect &ink,
@@ -198,14 +199,15 @@ const SquareTexts::Shaped &SquareTexts::number(int number)
     return *numbers.insert(number, placedNumber({glyphs}, ink, digits.ascent));
 }
 
-const SquareTexts::Shaped &SquareTexts::centred(const QString &text)
+const SquareTexts::Shaped &SquareTexts::centred(QChar letter)
 {
-    auto found = centredTexts.find(text);
-    if (found != centredTexts.end())
+    auto found = centredLetters.find(letter.unicode());
+    if (found != centredLetters.end())
         return *found;
     // Where drawText(square, Qt::AlignCenter, text) puts the line, and whether it clips
     // the text to the square: the bounds count a glyph's overhang, the centring only its
     // advance.
+    const QString text(letter);
     const QRectF square(0, 0, cellSize + 1, cellSize + 1);
     const QRectF bounds =
         QFontMetricsF(letterFont, device).boundingRect(square, Qt::AlignCenter, text);
@@ -214,14 +216,11 @@ const SquareTexts::Shaped &SquareTexts::centred(const QString &text)
     shaped.glyphs = shapedLine(text, letterFont, device, nullptr, &advance);
     shaped.origin = QPointF((square.width() - advance) / 2, bounds.top());
     shaped.reachesOut = !square.contains(bounds);
-    return *centredTexts.insert(text, shaped);
+    return *centredLetters.insert(letter.unicode(), shaped);
 }
 
-const SquareTexts::Shaped &SquareTexts::fitted(const QString &text)
+SquareTexts::Shaped SquareTexts::fittedText(const QString &text) const
 {
-    auto found = fittedTexts.find(text);
-    if (found != fittedTexts.end())
-        return *found;
     // The ink centred in the letter area, drawn from its baseline.
     const QFont font = fittedFont(letterFont, text, letterArea.size());
     const QRect ink = QFontMetrics(font, device).tightBoundingRect(text);
@@ -231,7 +230,21 @@ const SquareTexts::Shaped &SquareTexts::fitted(const QString &text)
     shaped.origin =
         QPointF(letterArea.left() + (letterArea.width() - ink.width()) / 2 - ink.left(),
                 letterArea.top() + (letterArea.height() - ink.height()) / 2 - ink.top() - ascent);
-    return *fittedTexts.insert(text, shaped);
+    return shaped;
+}
+
+const SquareTexts::Shaped &SquareTexts::fitted(const QString &text)
+{
+    auto found = fittedTexts.find(text);
+    return found != fittedTexts.end() ? *found : *fittedTexts.insert(text, fittedText(text));
+}
+
+const SquareTexts::Shaped &SquareTexts::fitted(QChar letter)
+{
+    auto found = fittedLetters.find(letter.unicode());
+    return found != fittedLetters.end()
+               ? *found
+               : *fittedLetters.insert(letter.unicode(), fittedText(QString(letter)));
 }
 
 QPointF SquareTexts::start(const Shaped &text, const QPoint &square)

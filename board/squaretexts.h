@@ -37,9 +37,11 @@ public:
     // A printed number, drawn at the square's top left as SquarePainter places it.
     const Shaped &number(int number);
     // One letter centred in the whole square, with numbers not shown.
-    const Shaped &centred(const QString &text);
-    // Letters fitted into the letter area: several, or any below a printed number.
+    const Shaped &centred(QChar letter);
+    // Letters fitted into the letter area: several, or any below a printed number. A letter
+    // alone is looked up without making a text of it, as a paint looks up hundreds.
     const Shaped &fitted(const QString &text);
+    const Shaped &fitted(QChar letter);
 
     // Draws the text in the square whose top left corner is given.
     static void draw(QPainter &painter, const Shaped &text, const QPoint &square);
@@ -66,6 +68,7 @@ private:
 
     void learnDigits();
     Shaped placedNumber(const QList<QGlyphRun> &glyphs, const QRect &ink, qreal ascent) const;
+    Shaped fittedText(const QString &text) const;
 
     const QPaintDevice *device = nullptr;
     int cellSize = -1;
@@ -75,8 +78,9 @@ private:
     QRect letterArea; // from the square's top left corner
     Digits digits;
     QHash<int, Shaped> numbers;
-    QHash<QString, Shaped> centredTexts;
+    QHash<char16_t, Shaped> centredLetters;
     QHash<QString, Shaped> fittedTexts;
+    QHash<char16_t, Shaped> fittedLetters;
 };
 
 // Square texts gathered to be drawn in one pen, each as SquareTexts::draw draws it: the
