@@ -277,8 +277,12 @@ void TextBatch::add(const SquareTexts::Shaped &text, const QPoint &square, const
     auto run = std::find_if(texts->runs.begin(), texts->runs.end(), [&](const Run &r) {
         return r.font == font && r.glyphs.flags() == glyphs.flags();
     });
-    if (run == texts->runs.end())
+    if (run == texts->runs.end()) {
         run = texts->runs.insert(run, Run{glyphs, font, {}, {}});
+        // Room for a column's numbers at once, instead of growing a glyph at a time.
+        run->indexes.reserve(64);
+        run->positions.reserve(64);
+    }
     // QPainter::drawGlyphRun puts a glyph at the run's origin plus its position: the batch is
     // drawn from (0, 0), and 0 + x is x.
     const QPointF at = SquareTexts::start(text, square);
