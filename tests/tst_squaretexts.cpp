@@ -139,7 +139,10 @@ void TestSquareTexts::sameAsDrawnOneByOne()
         Cell cell;
         cell.solution = u'A';
         cell.number = numbers[i];
-        cell.setEntry(i % 3 == 2 ? QChar(u' ') : letters.at(qsizetype(i) % letters.size()));
+        // Some squares empty, some with several letters.
+        cell.setEntry(i % 11 == 7  ? QStringLiteral("STAR")
+                      : i % 3 == 2 ? QString()
+                                   : QString(letters.at(qsizetype(i) % letters.size())));
         squares.cells.push_back(cell);
     }
 
