@@ -118,6 +118,9 @@ void TestAhead::otherLoadsReadTheFile()
     QCOMPARE(error, readDocument(other, otherReader ? readTpz : readPuz, expected));
     QCOMPARE(grid.width, expected.width);
     QCOMPARE(grid.progressString(0), expected.progressString(0));
+    QCOMPARE(grid.numWords, expected.numWords);
+    for (int word = 0; word < grid.numWords; ++word)
+        QCOMPARE(grid.answer(word), expected.answer(word));
     // The first load was another one's: the read ahead is not kept for a later one.
     QCOMPARE(firstAnswer(DocLnk(path)), QStringLiteral("COT"));
 }
