@@ -7,28 +7,21 @@
 #include <QList>
 #include <QStringList>
 
-#include <optional>
+#include <utility>
 
 // What a document list shows: the program's own documents and those under the folders (a
 // few folders deep), of the given extensions, sorted by name. The first listing of a
 // listing begun ahead (ListingAhead) with the same folders and extensions takes it.
 QList<DocLnk> listDocuments(const QStringList &folders, const QStringList &extensions);
 
+// The folders and the extensions of a listing.
+using DocumentFolders = std::pair<QStringList, QStringList>;
+
 // A listing made on a thread of its own while the window that shows it is being built: at
 // a start with a large documents folder, walking it then adds little to the time before the
-// list is shown. One at a time; only the first listing may take it, as one from long before
-// might miss what the folders hold since.
-class ListingAhead
+// list is shown.
+class ListingAhead : public Ahead<DocumentFolders, QList<DocLnk>>
 {
 public:
     ListingAhead(const QStringList &folders, const QStringList &extensions);
-    ~ListingAhead();
-
-private:
-    friend QList<DocLnk> listDocuments(const QStringList &, const QStringList &);
-    std::optional<QList<DocLnk>> take(const QStringList &folders, const QStringList &extensions);
-
-    const QStringList folders;
-    const QStringList extensions;
-    Ahead<QList<DocLnk>> listing;
 };

@@ -5,9 +5,6 @@
 
 namespace {
 
-// Set and taken on the thread that loads documents.
-ReadAhead *pending = nullptr;
-
 LoadError readFile(const DocLnk &doc, PuzzleReader reader, Grid &grid)
 {
     grid.clearGrid();
@@ -17,46 +14,28 @@ LoadError readFile(const DocLnk &doc, PuzzleReader reader, Grid &grid)
     return readPuzzle(data, reader, grid);
 }
 
-bool sameDocument(const DocLnk &a, const DocLnk &b)
+DocumentRead readOf(const DocLnk &doc, PuzzleReader reader)
 {
-    return a.file() == b.file() && a.nativeFile() == b.nativeFile();
+    return {doc.file(), doc.nativeFile(), reader};
 }
 
 } // namespace
 
 LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid)
 {
-    if (ReadAhead *ahead = std::exchange(pending, nullptr)) {
-        if (const std::optional<LoadError> taken = ahead->take(doc, reader, grid))
-            return *taken;
+    if (std::optional<std::pair<LoadError, Grid>> taken =
+            ReadAhead::takeFirst(readOf(doc, reader))) {
+        grid = std::move(taken->second);
+        return taken->first;
     }
     return readFile(doc, reader, grid);
 }
 
 ReadAhead::ReadAhead(const DocLnk &doc, PuzzleReader reader)
-    : doc(doc), reader(reader), read([doc, reader] {
+    : Ahead(readOf(doc, reader), [doc, reader] {
           std::pair<LoadError, Grid> result;
           if (reader)
               result.first = readFile(doc, reader, result.second);
           return result;
       })
-{
-    if (!pending && reader)
-        pending = this;
-}
-
-ReadAhead::~ReadAhead()
-{
-    if (pending == this)
-        pending = nullptr;
-}
-
-std::optional<LoadError> ReadAhead::take(const DocLnk &other, PuzzleReader otherReader,
-                                         Grid &result)
-{
-    if (!sameDocument(other, doc) || otherReader != reader)
-        return std::nullopt;
-    auto [error, grid] = read.take();
-    result = std::move(grid);
-    return error;
-}
+{}

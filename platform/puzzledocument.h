@@ -6,7 +6,7 @@
 #include "puzzle/grid.h"
 #include "puzzle/readers.h"
 
-#include <optional>
+#include <tuple>
 #include <utility>
 
 // Reads the document's file with the given reader. On any error the grid is left empty.
@@ -14,21 +14,14 @@
 // instead.
 LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid);
 
+// The document, by its path and native bytes, and the reader.
+using DocumentRead = std::tuple<QString, QByteArray, PuzzleReader>;
+
 // A document read on a thread of its own while the window that shows it is being built: at
 // a start with a puzzle, reading and parsing even the largest then adds nothing to the time
-// before it is shown. One at a time; only the first document read may take it, as a read
-// from long before might no longer be what the file holds.
-class ReadAhead
+// before it is shown.
+class ReadAhead : public Ahead<DocumentRead, std::pair<LoadError, Grid>>
 {
 public:
     ReadAhead(const DocLnk &doc, PuzzleReader reader);
-    ~ReadAhead();
-
-private:
-    friend LoadError readDocument(const DocLnk &, PuzzleReader, Grid &);
-    std::optional<LoadError> take(const DocLnk &doc, PuzzleReader reader, Grid &grid);
-
-    const DocLnk doc;
-    const PuzzleReader reader;
-    Ahead<std::pair<LoadError, Grid>> read;
 };
