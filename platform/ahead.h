@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "threadplacement.h"
+
 #include <optional>
 #include <thread>
 #include <utility>
@@ -16,6 +18,7 @@ public:
     template <typename Work>
     Ahead(Key key, Work work) : key(std::move(key)), thread([this, work] { result = work(); })
     {
+        moveOffThisProcessor(thread);
         if (!pending)
             pending = this;
     }

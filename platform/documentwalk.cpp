@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/documentwalk.h"
+#include "platform/threadplacement.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,7 +175,7 @@ void walkEach(const Subfolders &folders, const QList<QByteArray> &extensions, in
     std::vector<std::thread> threads;
     try {
         while (threads.size() < helpers)
-            threads.emplace_back(work);
+            moveOffThisProcessor(threads.emplace_back(work));
     } catch (const std::system_error &) {
         // Fewer threads, or none: this one takes what they would have.
     }

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/documentlisting.h"
 #include "platform/puzzledocument.h"
+#include "platform/threadplacement.h"
 #include "support/fixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <future>
+#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace {
 
@@ -36,6 +43,27 @@ QStringList names(const QList<DocLnk> &documents)
     return found;
 }
 
+cpu_set_t processorsOf(pthread_t thread)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    pthread_getaffinity_np(thread, sizeof set, &set);
+    return set;
+}
+
+// Where the reader of a read ahead ran, once told that the read ahead has been made.
+std::shared_future<void> readAheadMade;
+int readOn = -1;
+cpu_set_t readOnAnyOf;
+
+LoadError readWhere(const QByteArray &, Grid &)
+{
+    readAheadMade.wait();
+    readOn = sched_getcpu();
+    readOnAnyOf = processorsOf(pthread_self());
+    return LoadError::None;
+}
+
 const QStringList puzzleTypes{QStringLiteral("puz"), QStringLiteral("tpz")};
 
 } // namespace
@@ -52,6 +80,8 @@ private slots:
     void firstListingTakesIt();
     void otherListingsWalk_data();
     void otherListingsWalk();
+    void startsOffTheStartingProcessor_data();
+    void startsOffTheStartingProcessor();
 };
 
 void TestAhead::firstLoadTakesIt_data()
@@ -186,6 +216,54 @@ void TestAhead::otherListingsWalk()
     // The first listing was another one: the listing ahead is not kept for a later one.
     QCOMPARE(names(listDocuments(folders, puzzleTypes)),
              (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+}
+
+void TestAhead::startsOffTheStartingProcessor_data()
+{
+    QTest::addColumn<int>("processors");
+    QTest::newRow("one processor: stays") << 1;
+    QTest::newRow("two processors: the other") << 2;
+}
+
+// The thread that starts the read ahead is held to `processors` of those the test may use;
+// the read gets the others, or all of them when there are no others.
+void TestAhead::startsOffTheStartingProcessor()
+{
+    QFETCH(int, processors);
+    QTemporaryDir dir;
+    const DocLnk doc(writeFixture(dir, QStringLiteral("where.puz"), puzzle("CAT")));
+    const cpu_set_t original = processorsOf(pthread_self());
+    cpu_set_t held;
+    CPU_ZERO(&held);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&held) < processors; ++cpu) {
+        if (CPU_ISSET(cpu, &original))
+            CPU_SET(cpu, &held);
+    }
+    if (CPU_COUNT(&held) < processors)
+        QSKIP("the test may not use that many processors");
+    QCOMPARE(pthread_setaffinity_np(pthread_self(), sizeof held, &held), 0);
+
+    int starter = -1;
+    for (int attempt = 0; attempt < 100 && starter < 0; ++attempt) {
+        std::promise<void> made;
+        readAheadMade = made.get_future().share();
+        const int before = sched_getcpu();
+        {
+            const ReadAhead ahead(doc, readWhere);
+            const int after = sched_getcpu();
+            made.set_value();
+            if (before == after) // else it moved while the read was started: try again
+                starter = before;
+        }
+    }
+    pthread_setaffinity_np(pthread_self(), sizeof original, &original);
+    QVERIFY(starter >= 0);
+
+    cpu_set_t expected = held;
+    if (processors > 1)
+        CPU_CLR(starter, &expected);
+    QVERIFY(CPU_EQUAL(&readOnAnyOf, &expected));
+    QVERIFY(CPU_ISSET(readOn, &expected));
 }
 
 QTEST_GUILESS_MAIN(TestAhead)
