@@ -107,7 +107,9 @@ int main(int argc, char **argv)
     std::unique_ptr<ListingAhead> listingAhead;
     if (request.document) {
         document = DocLnk::fromNativePath(*request.document);
-        readAhead.emplace(*document, readerFor(document->file()));
+        // A file no reader takes is not read at all.
+        if (const PuzzleReader reader = readerFor(document->file()))
+            readAhead.emplace(*document, reader);
     } else {
         listingAhead = FileSelector::listAhead(Kvadrel::documentType());
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "threadplacement.h"
+#include "platform/threadplacement.h"
 
 #include <optional>
 #include <thread>

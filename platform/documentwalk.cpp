@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/documentwalk.h"
+
 #include "platform/threadplacement.h"
 
 #include <QDir>

@@ -34,8 +34,7 @@ LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid)
 ReadAhead::ReadAhead(const DocLnk &doc, PuzzleReader reader)
     : Ahead(readOf(doc, reader), [doc, reader] {
           std::pair<LoadError, Grid> result;
-          if (reader)
-              result.first = readFile(doc, reader, result.second);
+          result.first = readFile(doc, reader, result.second);
           return result;
       })
 {}

@@ -17,9 +17,9 @@ LoadError readDocument(const DocLnk &doc, PuzzleReader reader, Grid &grid);
 // The document, by its path and native bytes, and the reader.
 using DocumentRead = std::tuple<QString, QByteArray, PuzzleReader>;
 
-// A document read on a thread of its own while the window that shows it is being built: at
-// a start with a puzzle, reading and parsing even the largest then adds nothing to the time
-// before it is shown.
+// A document read with a reader (not none) on a thread of its own while the window that
+// shows it is being built: at a start with a puzzle, reading and parsing even the largest
+// then adds nothing to the time before it is shown.
 class ReadAhead : public Ahead<DocumentRead, std::pair<LoadError, Grid>>
 {
 public:

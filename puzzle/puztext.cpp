@@ -31,11 +31,23 @@ bool isWindows1252Only(char ch)
     return quint8(ch) >= 0x80 && quint8(ch) < 0xA0;
 }
 
-// The first byte above 127, eight bytes at a time: texts are mostly ASCII.
+// The first byte above 127: texts are mostly ASCII, so they are looked through 64 bytes a
+// round where the processor has vector registers, eight elsewhere, and byte by byte only in
+// the round that has one.
 qsizetype firstHighByte(QByteArrayView bytes, qsizetype from = 0)
 {
     const char *data = bytes.data();
     qsizetype i = from;
+#if defined(__SSE2__)
+    for (; i + 64 <= bytes.size(); i += 64) {
+        const auto at = [data, i](int k) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + k));
+        };
+        if (_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(at(0), at(16)), _mm_or_si128(at(32), at(48)))))
+            break;
+    }
+#endif
     for (; i + 8 <= bytes.size(); i += 8) {
         quint64 chunk;
         std::memcpy(&chunk, data + i, 8);
@@ -47,29 +59,6 @@ qsizetype firstHighByte(QByteArrayView bytes, qsizetype from = 0)
             return i;
     }
     return -1;
-}
-
-// Whether any byte is above 127, 64 bytes a round where the processor has vector registers.
-// No early way out: texts without such a byte are read to their end anyway.
-bool hasHighByte(QByteArrayView bytes)
-{
-    const char *data = bytes.data();
-    qsizetype i = 0;
-    quint8 any = 0;
-#if defined(__SSE2__)
-    __m128i lanes = _mm_setzero_si128();
-    for (; i + 64 <= bytes.size(); i += 64) {
-        const auto at = [data, i](int k) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + k));
-        };
-        lanes = _mm_or_si128(
-            lanes, _mm_or_si128(_mm_or_si128(at(0), at(16)), _mm_or_si128(at(32), at(48))));
-    }
-    any = _mm_movemask_epi8(lanes) ? 0x80 : 0;
-#endif
-    for (; i < bytes.size(); ++i)
-        any |= quint8(data[i]);
-    return any & 0x80;
 }
 
 bool hasWindows1252Only(QByteArrayView bytes)
@@ -91,7 +80,7 @@ PuzEncoding puzEncoding(QByteArrayView version, QByteArrayView texts)
     const int major = (dot < 0 ? version : version.first(dot)).toInt(&ok);
     if (ok && major >= 2)
         return PuzEncoding::Utf8;
-    if (!hasHighByte(texts))
+    if (firstHighByte(texts) < 0)
         return PuzEncoding::Latin1;
     if (isUtf8(texts))
         return PuzEncoding::Utf8;

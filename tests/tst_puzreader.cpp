@@ -217,6 +217,11 @@ void TestPuzReader::encodings_data()
         << QByteArray("1.3") << false << QStringLiteral("\u0093Hi\u0094 \u0096 \u0080")
         << QStringLiteral("It\u0092s \u0085") << QByteArray() << QByteArray()
         << QStringLiteral("\u201cHi\u201d \u2013 \u20ac") << QStringLiteral("It\u2019s \u2026");
+    // The one byte that tells the encoding stands amid texts longer than a round of the scan.
+    const QString plain = QStringLiteral("plain ").repeated(20);
+    QTest::newRow("1.3 with Windows-1252 far into the texts")
+        << QByteArray("1.3") << false << QStringLiteral("Title") << plain + u'\u0092' + plain
+        << QByteArray() << QByteArray() << QStringLiteral("Title") << plain + u'\u2019' + plain;
     QTest::newRow("1.3 with bytes Windows-1252 leaves undefined")
         << QByteArray("1.3") << false << QStringLiteral("\u0081\u008d\u008f\u0090\u009d")
         << QStringLiteral("Pass\u00e9") << QByteArray() << QByteArray()
