@@ -135,6 +135,10 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     numbersAction->setObjectName(QStringLiteral("show_numbers"));
     numbersAction->setCheckable(true);
     connect(numbersAction, &QAction::toggled, this, &Kvadrel::updateShowNumbers);
+    clueListsAction = confMenu->addAction(tr("Clue lists &beside the grid"));
+    clueListsAction->setObjectName(QStringLiteral("clue_lists"));
+    clueListsAction->setCheckable(true);
+    connect(clueListsAction, &QAction::toggled, this, &Kvadrel::updateClueLists);
 
     auto *menu = new QPEMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
@@ -158,6 +162,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     checkEntry(hintMenu, hintTimeout);
     helpAction->setChecked(entryHelp);
     numbersAction->setChecked(showNumbers);
+    clueListsAction->setChecked(clueLists);
 }
 
 Kvadrel::~Kvadrel()

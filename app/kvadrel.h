@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QRect>
 #include <QSet>
 
 #include <memory>
@@ -39,12 +41,14 @@ public slots:
     void updateHintTimeout(int id);
     void updateEntryHelp(bool on);
     void updateShowNumbers(bool on);
+    void updateClueLists(bool on);
     // Closes the window for a polite stop by signal: nothing is asked, and saves that fail
     // at the end are reported on standard error.
     void endOnRequest();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 protected:
     // A .puz or .tpz dropped on the window opens as setDocument does.
@@ -64,6 +68,13 @@ private:
     // Saves the preferences, telling no one: what went wrong, empty when saved.
     QString savePreferences();
     AfterFailedSave askAfterFailedSave(const QString &failures);
+    // The size and place of the window at start: the remembered ones, else about two thirds
+    // of a screen large enough for the clue lists, else the size the application gives.
+    void placeAtStart(const class Config &cfg);
+    // The player gave the window a size or a place of their own since it was first shown.
+    bool placedByPlayer() const;
+    // Writes the window's size and place once the player gave them.
+    void storePlacement(class Config &now) const;
 
     QMenu *inputMenu = nullptr;
     QMenu *clickMenu = nullptr;
@@ -71,6 +82,7 @@ private:
     QAction *helpAction = nullptr;
     QAction *numbersAction = nullptr;
     QAction *squareEntryAction = nullptr;
+    QAction *clueListsAction = nullptr;
     std::unique_ptr<DocLnk> doc;
     QStackedWidget *stack = nullptr;
     FileSelector *selector = nullptr;
@@ -84,4 +96,8 @@ private:
     int hintTimeout = 1000;
     bool entryHelp = true; // the line under the grid that tells how to enter letters
     bool showNumbers = true;
+    bool clueLists = true; // the Across and Down lists beside the grid
+    bool geometryRemembered = false; // the settings file holds a size the player gave
+    QRect placed;                    // position and size as first shown; empty until then
+    QElapsedTimer sinceShown;        // the window system's own placing follows the show
 };

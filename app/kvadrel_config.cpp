@@ -16,6 +16,7 @@ const QString longClickTimeoutKey = QStringLiteral("LongClickTimeout");
 const QString hintTimeoutKey = QStringLiteral("HintTimeout");
 const QString entryHelpKey = QStringLiteral("EntryHelp");
 const QString showNumbersKey = QStringLiteral("ShowNumbers");
+const QString clueListsKey = QStringLiteral("ClueLists");
 
 int mapInputMethod(int v)
 {
@@ -77,6 +78,9 @@ void Kvadrel::readConfig()
     board->setEntryHelp(entryHelp);
     showNumbers = cfg.readNumEntry(showNumbersKey, 1) != 0;
     board->setShowNumbers(showNumbers);
+    clueLists = cfg.readNumEntry(clueListsKey, 1) != 0;
+    board->setClueLists(clueLists);
+    placeAtStart(cfg);
 }
 
 void Kvadrel::writeConfig()
@@ -103,7 +107,8 @@ QString Kvadrel::savePreferences()
         // Stored only when switched off, so that the file of a player who keeps the
         // default holds exactly the keys it always did.
         for (const auto &[key, on] :
-             {std::pair(entryHelpKey, entryHelp), std::pair(showNumbersKey, showNumbers)}) {
+             {std::pair(entryHelpKey, entryHelp), std::pair(showNumbersKey, showNumbers),
+              std::pair(clueListsKey, clueLists)}) {
             if (!chosen.contains(key))
                 continue;
             if (on)
@@ -111,6 +116,7 @@ QString Kvadrel::savePreferences()
             else
                 now.writeEntry(key, 0);
         }
+        storePlacement(now);
     });
     if (saved)
         return {};
@@ -156,5 +162,15 @@ void Kvadrel::updateShowNumbers(bool on)
     showNumbers = on;
     chosen.insert(showNumbersKey);
     board->setShowNumbers(on);
+    writeConfig();
+}
+
+void Kvadrel::updateClueLists(bool on)
+{
+    if (on == clueLists)
+        return;
+    clueLists = on;
+    chosen.insert(clueListsKey);
+    board->setClueLists(on);
     writeConfig();
 }

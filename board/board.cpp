@@ -2,6 +2,7 @@
 #include "board/board.h"
 
 #include "board/boarddrawarea.h"
+#include "board/cluelists.h"
 #include "board/gridaccessible.h"
 #include "board/helpline.h"
 #include "board/wordlistbox.h"
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,14 +69,27 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     entryHelp = new HelpLine(this);
     entryHelp->setObjectName(QStringLiteral("entry_help"));
     entryHelp->setContentsMargins(4, 2, 4, 2);
+    // The clue lists beside the grid, shown by arrangeClueLists().
+    clueLists = new ClueLists(grid(), this);
+    clueLists->setObjectName(QStringLiteral("clue_lists"));
+    clueLists->hide();
+    auto *gridRow = new QHBoxLayout;
+    gridRow->addWidget(scrollView);
+    gridRow->addWidget(clueLists);
     layout->addWidget(wordList);
-    layout->addWidget(scrollView);
+    layout->addLayout(gridRow);
     layout->addWidget(entryHelp);
     layout->addWidget(saveWarning);
     updateEntryHelp();
     connect(wordList, qOverload<int>(&QComboBox::activated), this, &Board::activated);
     connect(wordList, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Board::followCurrentWord);
+    connect(wordModel, &QAbstractItemModel::modelReset, clueLists, &ClueLists::wordsChanged);
+    connect(clueLists, &ClueLists::wordChosen, this, &Board::chooseWord);
+    // Word list, grid, Across, Down, and round again.
+    setTabOrder(wordList, drawArea);
+    setTabOrder(drawArea, clueLists->acrossView());
+    setTabOrder(clueLists->acrossView(), clueLists->downView());
 }
 
 Board::~Board()
@@ -170,6 +185,7 @@ void Board::hideEvent(QHideEvent *event)
 void Board::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    arrangeClueLists();
     if (shown)
         fitAndShowCurrentWord();
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class BoardDrawArea;
+class ClueLists;
 class WordListModel;
 class QComboBox;
 class QKeyEvent;
@@ -99,6 +100,8 @@ public slots:
     void setEntryHelp(bool on);
     // The square entry for the square pressed last.
     void squareEntry();
+    // Whether the Across and Down lists show beside the grid when the board is wide enough.
+    void setClueLists(bool on);
 
 signals:
     void undoAvailable(bool available);
@@ -143,12 +146,23 @@ private:
     void afterEntry(bool entered);
     // A puzzle's notes as a message shows them: Windows line ends made plain.
     static QString displayedNotes(const QString &notes);
+    // Shows the clue lists beside the grid when they are wanted and there is room, and
+    // shares the width between them and the grid.
+    void arrangeClueLists();
+    // The clue lists show the current word, its crossing word and the filled words.
+    void followInClueLists();
+    // The word crossing the current one at the cursor's square (else at its first), -1: none.
+    int crossingWord() const;
+    // A word chosen in the clue lists becomes current as one chosen in the word list does.
+    void chooseWord(int word);
 
     BoardDrawArea *drawArea = nullptr;
     QScrollArea *scrollView = nullptr;
     QComboBox *wordList = nullptr;
     WordListModel *wordModel = nullptr;
     QLabel *entryHelp = nullptr;
+    ClueLists *clueLists = nullptr;
+    bool clueListsOn = true; // the preference; they show when the board is wide enough too
     std::unique_ptr<DocLnk> doc;
     QTimer *timer = nullptr;
     // Saves a while after the last change, so that an abnormal end loses little play.

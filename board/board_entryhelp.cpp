@@ -53,5 +53,6 @@ void Board::entryChanged()
 void Board::followCurrentWord(int word)
 {
     cursor = cursorInWord(*this, cursor, word);
+    followInClueLists();
     announceWord(drawArea);
 }

@@ -2,6 +2,7 @@
 #include "board/board.h"
 
 #include "board/boarddrawarea.h"
+#include "board/cluelists.h"
 #include "board/gridaccessible.h"
 #include "platform/puzzledocument.h"
 #include "puzzle/wordlabel.h"
@@ -24,6 +25,7 @@ bool Board::load(const DocLnk &link)
         doc = std::make_unique<DocLnk>(link);
         wordModel->wordsChanged();
         notesPending = !readConfig() && !notes.isEmpty();
+        followInClueLists();
         // The word list told the first word before the saved letters were back.
         announceEntries(drawArea);
     } else {
@@ -75,6 +77,7 @@ void Board::setShowNumbers(bool on)
         return;
     showNumbers = on;
     wordModel->setNumbersShown(on);
+    clueLists->setNumbersShown(on);
     repaintGrid();
 }
 

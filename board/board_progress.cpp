@@ -73,6 +73,7 @@ void Board::forgetUnsaved()
 // Every change to what the grid shows ends in repaintGrid(), which calls this.
 void Board::noteChange()
 {
+    followInClueLists();
     if (!doc)
         return;
     const QString state = getState();

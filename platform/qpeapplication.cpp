@@ -21,6 +21,11 @@ QPEApplication::QPEApplication(int &argc, char **argv) : QApplication(argc, argv
 
 void QPEApplication::showMainDocumentWidget(QWidget *widget, bool noMaximize)
 {
+    // A size the window chose for itself stays.
+    if (widget->testAttribute(Qt::WA_Resized)) {
+        widget->show();
+        return;
+    }
     // A palmtop screen is portrait; keep that shape, scaled to the desktop.
     QSize size(480, 640);
     if (const QScreen *screen = primaryScreen()) {

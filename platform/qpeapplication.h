@@ -9,6 +9,7 @@ class QPEApplication : public QApplication
 public:
     QPEApplication(int &argc, char **argv);
 
-    // Shows the main window at a size comfortable on a desktop; closing it ends exec().
+    // Shows the main window at a size comfortable on a desktop, unless it was given a size
+    // of its own before; closing it ends exec().
     void showMainDocumentWidget(QWidget *widget, bool noMaximize = false);
 };

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/cluelists.h"
+
+#include "board/cluelistmodel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int listCharacters = 30;
+
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double part)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * part),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * part),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * part));
+}
+
+// The most of `towards` mixed into `base`, up to `most`, that keeps `text` readable on it.
+QColor readableMix(const QColor &base, const QColor &towards, const QColor &text, double most,
+                   double ratio)
+{
+    for (double part = most; part > 0.05; part -= 0.05) {
+        const QColor colour = mixed(base, towards, part);
+        if (contrast(colour, text) >= ratio)
+            return colour;
+    }
+    return base;
+}
+
+// Rows drawn from the view's palette: the crossing clue on a light tint of the selection
+// colour, the clue of a filled word in a text colour between text and background.
+class ClueRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QPalette &palette = option->palette;
+        const QColor base = palette.color(QPalette::Base);
+        const QColor text = palette.color(QPalette::Text);
+        if (index.data(ClueListModel::FilledRole).toBool()) {
+            // Greyed, yet still readable against the background.
+            option->palette.setColor(QPalette::Text, readableMix(text, base, base, 0.55, 3.0));
+        }
+        if (index.data(ClueListModel::CrossingRole).toBool() &&
+            !(option->state & QStyle::State_Selected)) {
+            option->backgroundBrush =
+                readableMix(base, palette.color(QPalette::Highlight),
+                            option->palette.color(QPalette::Text), 0.35, 4.5);
+        }
+    }
+};
+
+} // namespace
+
+ClueLists::ClueLists(const Grid &grid, QWidget *parent) : QWidget(parent)
+{
+    acrossModel = new ClueListModel(grid, true, this);
+    downModel = new ClueListModel(grid, false, this);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *acrossColumn = new QWidget(this);
+    auto *downColumn = new QWidget(this);
+    row->addWidget(acrossColumn);
+    row->addWidget(downColumn);
+    across = makeList(tr("Across"), acrossModel, acrossColumn);
+    across->setObjectName(QStringLiteral("across_clues"));
+    down = makeList(tr("Down"), downModel, downColumn);
+    down->setObjectName(QStringLiteral("down_clues"));
+}
+
+QListView *ClueLists::makeList(const QString &heading, ClueListModel *model, QWidget *column)
+{
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(heading, column);
+    title->setTextFormat(Qt::PlainText);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto *list = new QListView(column);
+    title->setBuddy(list);
+    list->setAccessibleName(heading);
+    list->setModel(model);
+    list->setItemDelegate(new ClueRowDelegate(list));
+    // Rows of one height, elided: a list of thousands is never measured row by row.
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setWordWrap(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The selection is the current word's, set here alone; the keys move the list's cursor.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(title);
+    layout->addWidget(list);
+    connect(list, &QAbstractItemView::clicked, this, &ClueLists::choose);
+    connect(list, &QAbstractItemView::activated, this, &ClueLists::choose);
+    return list;
+}
+
+int ClueLists::narrowestWidth() const
+{
+    const int frame = 2 * across->frameWidth();
+    const int bar = across->verticalScrollBar()->sizeHint().width();
+    const int list = across->fontMetrics().averageCharWidth() * listCharacters + frame + bar;
+    return 2 * list + layout()->spacing();
+}
+
+void ClueLists::wordsChanged()
+{
+    acrossModel->wordsChanged();
+    downModel->wordsChanged();
+    followed = -1;
+    followedCrossing = -1;
+}
+
+void ClueLists::setNumbersShown(bool shown)
+{
+    acrossModel->setNumbersShown(shown);
+    downModel->setNumbersShown(shown);
+}
+
+void ClueLists::entriesChanged()
+{
+    acrossModel->entriesChanged();
+    downModel->entriesChanged();
+}
+
+void ClueLists::follow(int current, int crossing)
+{
+    if (current == followed && crossing == followedCrossing)
+        return;
+    followed = current;
+    followedCrossing = crossing;
+    for (QListView *list : {across, down}) {
+        auto *model = static_cast<ClueListModel *>(list->model());
+        const QModelIndex selected = model->index(model->rowOf(current));
+        const QModelIndex crossed = model->index(model->rowOf(crossing));
+        model->setCrossingRow(crossed.row());
+        QItemSelectionModel *selection = list->selectionModel();
+        // The list's cursor goes where its clue of interest is, so that keys start there.
+        const QModelIndex at = selected.isValid() ? selected : crossed;
+        if (at.isValid()) {
+            selection->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+            list->scrollTo(at);
+        }
+        if (selected.isValid())
+            selection->select(selected, QItemSelectionModel::ClearAndSelect);
+        else
+            selection->clearSelection();
+    }
+}
+
+void ClueLists::choose(const QModelIndex &index)
+{
+    const auto *model = static_cast<const ClueListModel *>(index.model());
+    const int word = model ? model->wordAt(index.row()) : -1;
+    if (word >= 0)
+        emit wordChosen(word);
+}
