@@ -56,9 +56,11 @@ bool Kvadrel::event(QEvent *event)
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
     case QEvent::Show:
-        if (placed.isNull()) {
+        // Taken once the window system has the window: its place is known only then.
+        if (!sinceShown.isValid()) {
             sinceShown.start();
-            placed = QRect(pos(), size());
+            QMetaObject::invokeMethod(
+                this, [this] { placed = QRect(pos(), size()); }, Qt::QueuedConnection);
         }
         break;
     case QEvent::Move:

@@ -39,7 +39,7 @@ void Board::arrangeClueLists()
         }
         scrollView->setMaximumWidth(gridWidth);
         clueLists->setMaximumWidth(room - gridWidth);
-    } else {
+    } else if (wasShown) {
         scrollView->setMaximumWidth(QWIDGETSIZE_MAX);
     }
     clueLists->setVisible(wide);

@@ -22,6 +22,9 @@ QVariant ClueListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const int row = index.row();
     const int word = words.at(row);
+    // Asked between a change of the puzzle and the reset that follows it.
+    if (word >= grid.numWords || word >= grid.words.size())
+        return QVariant();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
@@ -108,6 +111,8 @@ void ClueListModel::entriesChanged()
 
 bool ClueListModel::wordFilled(int word) const
 {
+    if (word >= grid.numWords || word >= grid.words.size())
+        return false;
     // The word's squares as far as they carry its index, as the cursor walks them.
     const Word &w = grid.words.at(word);
     int squares = 0;

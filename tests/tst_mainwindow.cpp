@@ -137,7 +137,8 @@ void TestMainWindow::menus()
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("game_menu"))), game);
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
              QStringList({"Long click action", "Long click timeout", "Hint timeout", "-",
-                          "Show how to enter letters", "Show numbers"}));
+                          "Show how to enter letters", "Show numbers",
+                          "Clue lists beside the grid"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("input_menu"))),
              QStringList({"Keyboard dialog", "Mouse dialog", "Rotate chars"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("click_menu"))),
