@@ -135,7 +135,7 @@ void TestTranslation::germanMenus()
     QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
              QStringList({"Aktion bei langem Klick", "Dauer eines langen Klicks",
                           "Anzeigedauer des Tipps", "-", "Hinweis zur Buchstabeneingabe zeigen",
-                          "Nummern zeigen"}));
+                          "Nummern zeigen", "Hinweislisten neben dem Gitter"}));
     QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("input_menu"))),
              QStringList({"Tastaturdialog", "Mausdialog", "Buchstaben durchschalten"}));
     QCOMPARE(actionTexts(window.menuBar()), QStringList({"Spiel", "Einstellungen"}));

@@ -165,6 +165,25 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
     </message>
 </context>
 <context>
+    <name>ClueLists</name>
+    <message>
+        <source>crossing clue</source>
+        <translation>kreuzender Hinweis</translation>
+    </message>
+    <message>
+        <source>filled in</source>
+        <translation>ausgefüllt</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Senkrecht</translation>
+    </message>
+</context>
+<context>
     <name>FileSelector</name>
     <message>
         <source>New</source>
@@ -373,6 +392,10 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clue lists &amp;beside the grid</source>
+        <translation>Hinweis&amp;listen neben dem Gitter</translation>
     </message>
 </context>
 <context>
