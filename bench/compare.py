@@ -213,6 +213,30 @@ def main():
                           extra <= 8, f"before {(kib['before'] - kib['reference']) / 1024:+.1f} MiB"
                           if before else "")
 
+    # The densest puzzle opened in a window wide enough for the clue lists, against the same
+    # window with the lists switched off; the remembered size in the settings gives both.
+    report.section(f"start to first painted clue lists, 255x255, 1280 x 800 (median of {args.runs})")
+    placed = "[Settings]\nWindowLeft=0\nWindowTop=0\nWindowWidth=1280\nWindowHeight=800\n"
+    wide_envs = {}
+    for name, extra in (("lists", ""), ("no lists", "ClueLists=0\n")):
+        folder = work / name.replace(" ", "-")
+        folder.mkdir()
+        (folder / "Kvadrel.conf").write_text(placed + extra)
+        wide_envs[name] = environment(folder, empty)
+    commands = {"lists": ([after.program, "-f", dense], "down_clues"),
+                "no lists": ([after.program, "-f", dense], "draw_area")}
+    results = interleaved(commands, args.runs,
+                          lambda c: first_paint(c[0], c[1], wide_envs[
+                              "lists" if c[1] == "down_clues" else "no lists"], preload))
+    ms = {k: median([r[0] for r in v]) for k, v in results.items()}
+    kib = {k: median([r[1] for r in v]) for k, v in results.items()}
+    for name in commands:
+        report.line(f"{name:10} {ms[name]:8.1f} ms  peak {kib[name] / 1024:7.1f} MiB"
+                    f"  rows {results[name][0][2]}")
+    value = ratio(ms["lists"], ms["no lists"])
+    report.target("start 255x255 with clue lists / without", f"{value:.3f}", "<= 1.15",
+                  value <= 1.15, f"{(kib['lists'] - kib['no lists']) / 1024:+.1f} MiB")
+
     # Opening the word list.
     report.section("opening the word list until painted, ms (kvadrel-bench popup, median)")
     popup = {}
