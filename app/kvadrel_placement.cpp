@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/kvadrel.h"
 
+#include "app/startsize.h"
+
 #include "platform/config.h"
 
 #include <QGuiApplication>
@@ -17,6 +19,14 @@ const QString heightKey = QStringLiteral("WindowHeight");
 constexpr int placingMs = 500;
 
 } // namespace
+
+QSize firstStartSize(const QSize &available, bool clueLists)
+{
+    const QSize twoThirds = available * 2 / 3;
+    if (!clueLists || twoThirds.width() < 480 || twoThirds.height() < 640)
+        return {};
+    return twoThirds;
+}
 
 void Kvadrel::placeAtStart(const Config &cfg)
 {
@@ -43,12 +53,11 @@ void Kvadrel::placeAtStart(const Config &cfg)
     }
     // The palmtop's size for the specified look; a desktop screen large enough gets a
     // window the clue lists fit beside the grid.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!clueLists || !screen)
-        return;
-    const QSize twoThirds = screen->availableSize() * 2 / 3;
-    if (twoThirds.width() >= 480 && twoThirds.height() >= 640)
-        resize(twoThirds);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize size = firstStartSize(screen->availableSize(), clueLists);
+        if (!size.isEmpty())
+            resize(size);
+    }
 }
 
 bool Kvadrel::event(QEvent *event)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/kvadrel.h"
+#include "app/startsize.h"
 #include "board/board.h"
 #include "board/boarddrawarea.h"
 #include "board/cluelistmodel.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -124,6 +127,9 @@ private slots:
     void focusOrder();
     void switchInConfiguration();
     void rememberedSize();
+    void firstStart_data();
+    void firstStart();
+    void rememberedSizeKeptOnTheScreen();
 };
 
 void TestClueLists::rowsAndOrder_data()
@@ -508,6 +514,43 @@ void TestClueLists::rememberedSize()
     Kvadrel window;
     QCOMPARE(window.size(), given);
     QVERIFY(window.testAttribute(Qt::WA_Resized));
+}
+
+void TestClueLists::firstStart_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<bool>("lists");
+    QTest::addColumn<QSize>("expected"); // empty: the application's 480 x 640
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << true << QSize(1067, 667);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true << QSize(1280, 720);
+    QTest::newRow("lists off") << QSize(1920, 1080) << false << QSize();
+    QTest::newRow("too low for two thirds of 640") << QSize(1280, 900) << true << QSize();
+    QTest::newRow("a portrait screen too narrow") << QSize(700, 1400) << true << QSize();
+    QTest::newRow("800 x 600") << QSize(800, 600) << true << QSize();
+}
+
+void TestClueLists::firstStart()
+{
+    QFETCH(QSize, available);
+    QFETCH(bool, lists);
+    QFETCH(QSize, expected);
+    QCOMPARE(firstStartSize(available, lists), expected);
+}
+
+void TestClueLists::rememberedSizeKeptOnTheScreen()
+{
+    {
+        Config cfg(QStringLiteral("Kvadrel"), Config::User);
+        cfg.setGroup(QStringLiteral("Settings"));
+        cfg.writeEntry(QStringLiteral("WindowLeft"), 100000);
+        cfg.writeEntry(QStringLiteral("WindowTop"), 20);
+        cfg.writeEntry(QStringLiteral("WindowWidth"), 100000);
+        cfg.writeEntry(QStringLiteral("WindowHeight"), 300);
+    }
+    // A place on no screen and a size larger than the screen: the size within the screen.
+    Kvadrel window;
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    QCOMPARE(window.size(), QSize(available.width(), 300));
 }
 
 QTEST_MAIN(TestClueLists)
