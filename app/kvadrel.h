@@ -9,6 +9,7 @@
 #include <memory>
 
 class Board;
+class Config;
 class DocLnk;
 class FileSelector;
 class QAction;
@@ -70,11 +71,11 @@ private:
     AfterFailedSave askAfterFailedSave(const QString &failures);
     // The size and place of the window at start: the remembered ones, else about two thirds
     // of a screen large enough for the clue lists, else the size the application gives.
-    void placeAtStart(const class Config &cfg);
+    void placeAtStart(const Config &cfg);
     // The player gave the window a size or a place of their own since it was first shown.
     bool placedByPlayer() const;
     // Writes the window's size and place once the player gave them.
-    void storePlacement(class Config &now) const;
+    void storePlacement(Config &now) const;
 
     QMenu *inputMenu = nullptr;
     QMenu *clickMenu = nullptr;
@@ -96,7 +97,7 @@ private:
     int hintTimeout = 1000;
     bool entryHelp = true; // the line under the grid that tells how to enter letters
     bool showNumbers = true;
-    bool clueLists = true; // the Across and Down lists beside the grid
+    bool clueLists = true;           // the Across and Down lists beside the grid
     bool geometryRemembered = false; // the settings file holds a size the player gave
     QRect placed;                    // position and size as first shown; empty until then
     QElapsedTimer sinceShown;        // the window system's own placing follows the show

@@ -70,9 +70,8 @@ protected:
         }
         if (index.data(ClueListModel::CrossingRole).toBool() &&
             !(option->state & QStyle::State_Selected)) {
-            option->backgroundBrush =
-                readableMix(base, palette.color(QPalette::Highlight),
-                            option->palette.color(QPalette::Text), 0.35, 4.5);
+            option->backgroundBrush = readableMix(base, palette.color(QPalette::Highlight),
+                                                  option->palette.color(QPalette::Text), 0.35, 4.5);
         }
     }
 };

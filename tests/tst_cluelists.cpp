@@ -102,8 +102,16 @@ struct WideBoard
     QTemporaryDir dir;
 };
 
-enum class Action { None, TapFirstSquare, TapFirstSquareTwice, TapLastSquare, KeyRight,
-                    KeyDown, KeySwitch, WordListLast };
+enum class Action {
+    None,
+    TapFirstSquare,
+    TapFirstSquareTwice,
+    TapLastSquare,
+    KeyRight,
+    KeyDown,
+    KeySwitch,
+    WordListLast
+};
 
 } // namespace
 
@@ -138,9 +146,8 @@ void TestClueLists::rowsAndOrder_data()
     QTest::addColumn<bool>("numbers");
     QTest::addColumn<QStringList>("across");
     QTest::addColumn<QStringList>("down");
-    QTest::newRow(".puz, printed numbers")
-        << false << true << QStringList{"1  Clue 1", "3  Clue 4"}
-        << QStringList{"1  Clue 2", "2  Clue 3"};
+    QTest::newRow(".puz, printed numbers") << false << true << QStringList{"1  Clue 1", "3  Clue 4"}
+                                           << QStringList{"1  Clue 2", "2  Clue 3"};
     QTest::newRow(".puz, numbers off: running numbers as in the word list")
         << false << false << QStringList{"1  Clue 1", "4  Clue 4"}
         << QStringList{"2  Clue 2", "3  Clue 3"};
