@@ -126,6 +126,7 @@ private slots:
     void rowsAndOrder();
     void selectionAndCrossingFollow_data();
     void selectionAndCrossingFollow();
+    void currentClueScrolledIntoView();
     void clickOrReturnOnAClue();
     void filledWordsGreyed();
     void crossingHighlightFollowsThePalette_data();
@@ -246,6 +247,27 @@ void TestClueLists::selectionAndCrossingFollow()
     // The selected row is the list's current row too, so that keys go on from there.
     QListView *holding = b.list(selected.first().startsWith(u'A'));
     QCOMPARE(holding->currentIndex().row(), selected.first().mid(1).toInt());
+}
+
+void TestClueLists::currentClueScrolledIntoView()
+{
+    // 90 across words, one per row, far more than the list shows at once.
+    WideBoard b;
+    QVERIFY(b.load(QStringLiteral("tall.puz"), writePuz(puzFromRows(QStringList(90, "AB.AB")))));
+    QListView *across = b.across();
+    const QAbstractItemModel *model = across->model();
+    QCOMPARE(model->rowCount(), 180);
+    auto seen = [&](int row) {
+        return across->viewport()->rect().contains(across->visualRect(model->index(row, 0)));
+    };
+    QVERIFY(seen(0));
+    QVERIFY(!seen(179));
+    for (int row : {179, 90, 3}) {
+        const int word = static_cast<const ClueListModel *>(model)->wordAt(row);
+        boardWordList(b.board)->setCurrentIndex(word);
+        QVERIFY2(seen(row), qPrintable(QString::number(row)));
+        QCOMPARE(b.selected(), QStringList{QStringLiteral("A%1").arg(row)});
+    }
 }
 
 void TestClueLists::clickOrReturnOnAClue()
