@@ -3,6 +3,7 @@
 
 #include "board/cluelistmodel.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -76,10 +77,48 @@ protected:
     }
 };
 
+const char *const headingProperty = "kvadrelClueHeading";
+
+// A list's heading is a heading to a screen reader, not plain text.
+class HeadingAccessible : public QAccessibleWidget
+{
+public:
+    explicit HeadingAccessible(QWidget *label) : QAccessibleWidget(label, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    // The list it heads, which the list's own interface does not tell.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        QWidget *list = static_cast<const QLabel *>(widget())->buddy();
+        if ((match & QAccessible::Labelled) && list) {
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list))
+                found.append({iface, QAccessible::Labelled});
+        }
+        return found;
+    }
+};
+
+QAccessibleInterface *headingFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QLabel") || !object ||
+        !object->property(headingProperty).toBool())
+        return nullptr;
+    return new HeadingAccessible(static_cast<QWidget *>(object));
+}
+
 } // namespace
 
 ClueLists::ClueLists(const Grid &grid, QWidget *parent) : QWidget(parent)
 {
+    static const bool installed = (QAccessible::installFactory(headingFactory), true);
+    Q_UNUSED(installed)
     acrossModel = new ClueListModel(grid, true, this);
     downModel = new ClueListModel(grid, false, this);
     auto *row = new QHBoxLayout(this);
@@ -98,8 +137,11 @@ QListView *ClueLists::makeList(const QString &heading, ClueListModel *model, QWi
 {
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(heading, column);
+    // Marked before anything could ask for its interface.
+    auto *title = new QLabel(column);
+    title->setProperty(headingProperty, true);
     title->setTextFormat(Qt::PlainText);
+    title->setText(heading);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QLabel>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -405,6 +406,22 @@ void TestClueLists::screenReaderHearsHeadingsAndCrossing()
     QCOMPARE(across->role(), QAccessible::List);
     QCOMPARE(across->text(QAccessible::Name), QStringLiteral("Across"));
     QCOMPARE(down->text(QAccessible::Name), QStringLiteral("Down"));
+    // Each list has its heading, which is a heading to a screen reader.
+    for (QListView *list : {b.across(), b.down()}) {
+        QLabel *label = nullptr;
+        for (QLabel *candidate : b.board.findChildren<QLabel *>()) {
+            if (candidate->buddy() == list)
+                label = candidate;
+        }
+        QVERIFY(label);
+        QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(heading->role(), QAccessible::Heading);
+        QCOMPARE(heading->text(QAccessible::Name), list->accessibleName());
+        const auto headed = heading->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(headed.cbegin(), headed.cend(), [&](const auto &relation) {
+            return relation.first->object() == list;
+        }));
+    }
     QAccessibleInterface *crossingRow = down->child(0);
     QAccessibleInterface *currentRow = across->child(0);
     QVERIFY(crossingRow && currentRow);
