@@ -100,11 +100,21 @@ void ClueListModel::setCrossingRow(int row)
 
 void ClueListModel::entriesChanged()
 {
-    for (int row = 0; row < words.size(); ++row) {
-        const bool now = wordFilled(words.at(row));
-        if (now != filled.testBit(row)) {
+    // One signal for each run of changed rows: Solve or Reset change thousands at once.
+    int first = -1;
+    for (int row = 0; row <= words.size(); ++row) {
+        bool change = false;
+        if (row < words.size()) {
+            const bool now = wordFilled(words.at(row));
+            change = now != filled.testBit(row);
             filled.setBit(row, now);
-            changed(row, FilledRole);
+        }
+        if (change && first < 0)
+            first = row;
+        if (!change && first >= 0) {
+            emit dataChanged(index(first), index(row - 1),
+                             {FilledRole, Qt::AccessibleDescriptionRole});
+            first = -1;
         }
     }
 }

@@ -329,8 +329,17 @@ void TestClueLists::filledWordsGreyed()
     QCOMPARE(b.board.currentWord(), 0);
     QVERIFY2(darkest(b.across(), 1) > before + 40,
              qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(darkest(b.across(), 1))));
-    // Emptied again, it is no longer greyed.
+    // Solve fills every word, and Reset empties every one again.
+    auto filledRows = [&](QListView *list) {
+        int count = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            count += filled(list, row);
+        return count;
+    };
+    b.board.solve();
+    QCOMPARE(filledRows(b.across()) + filledRows(b.down()), 4);
     b.board.reset();
+    QCOMPARE(filledRows(b.across()) + filledRows(b.down()), 0);
     QVERIFY(!filled(b.across(), 1));
     QCOMPARE(darkest(b.across(), 1), before);
 }
