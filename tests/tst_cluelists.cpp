@@ -39,7 +39,7 @@ const QByteArray tpzText = "# Tiny\n3,3\n"
 // A Board wide enough for the clue lists, or at the given size.
 struct WideBoard
 {
-    explicit WideBoard(QSize size = QSize(1200, 700))
+    explicit WideBoard(QSize size = QSize(1600, 800))
     {
         board.resize(size);
         board.show();
@@ -449,13 +449,14 @@ void TestClueLists::narrowAndWideOnResize()
     QScrollArea *view = boardScrollView(b.board);
     QVERIFY(!b.listsShown());
     QCOMPARE(view->width(), 480);
-    for (int width : {1200, 700, 1600, 480, 1000}) {
+    // The lists' text alone, without frames and scroll bars: the window needs more.
+    const int lists = 2 * b.across()->fontMetrics().averageCharWidth() * 30;
+    for (int width : {2 * lists + 300, 2 * lists - 10, 4 * lists, 480, 2 * lists + 300}) {
         b.board.resize(width, 640);
         QCoreApplication::processEvents();
         // Shown only with room for both lists beside a grid area as wide as they are.
-        const int lists = 2 * b.across()->fontMetrics().averageCharWidth() * 30;
         const bool wide = b.listsShown();
-        QCOMPARE(wide, width >= 1000);
+        QCOMPARE(wide, width > 2 * lists);
         if (!wide) {
             QCOMPARE(view->width(), width);
             continue;
@@ -515,7 +516,7 @@ void TestClueLists::switchInConfiguration()
         writeFixture(dir, QStringLiteral("tiny.puz"), writePuz(puzFromRows(puzRows)));
     {
         Kvadrel window;
-        window.resize(1200, 700);
+        window.resize(1600, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.setDocument(path);
