@@ -51,7 +51,7 @@ void Kvadrel::placeAtStart(const Config &cfg)
              qBound(available.top(), at.y(), available.bottom() - kept.height() + 1));
         return;
     }
-    // The palmtop's size for the specified look; a desktop screen large enough gets a
+    // The palmtop's size for the grid alone; a desktop screen large enough gets a
     // window the clue lists fit beside the grid.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QSize size = firstStartSize(screen->availableSize(), clueLists);
