@@ -116,6 +116,7 @@ void Board::gridFocusChanged(bool in, Qt::FocusReason reason)
         keyboardUsed = true;
         cursor = cursorAtWordStart(*this, currentWord());
         showCursorSquare();
+        announceCursorSoon(drawArea);
     } else if (keyboardUsed) {
         repaintGrid();
     }

@@ -318,3 +318,11 @@ void announceCursor(BoardDrawArea *area)
     QAccessibleEvent focus(grid->cursorSquare(), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
+
+void announceCursorSoon(BoardDrawArea *area)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Not called once the grid is gone.
+    QMetaObject::invokeMethod(area, [area] { announceCursor(area); }, Qt::QueuedConnection);
+}

@@ -147,6 +147,7 @@ private slots:
     void gridText();
     void announcements_data();
     void announcements();
+    void tabLeavesTheFocusOnTheSquare();
     void loadTellsSavedLetters();
     void keypadKeysAreButtons();
     void keypadFocusFollowsArrows_data();
@@ -380,6 +381,7 @@ void TestAccessibility::announcements()
     b.wordList()->setFocus();
     QTest::keyClick(b.wordList(), Qt::Key_Tab);
     QVERIFY(b.area()->hasFocus());
+    QCoreApplication::processEvents();
 
     QVERIFY(AccessibilityListener::platform());
     ScreenReader reader(gridOf(b));
@@ -387,6 +389,25 @@ void TestAccessibility::announcements()
         b.board.solve();
     act(b, action, keys, square, method);
     QCOMPARE(reader.heard.join(QStringLiteral(" | ")), heard.join(QStringLiteral(" | ")));
+}
+
+void TestAccessibility::tabLeavesTheFocusOnTheSquare()
+{
+    PlayBoard b;
+    b.board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&b.board));
+    QVERIFY(b.load(crossRows));
+    b.wordList()->setFocus();
+    QVERIFY(AccessibilityListener::platform());
+    ScreenReader reader(gridOf(b));
+    QTest::keyClick(b.wordList(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    // The grid's own focus is told too, and then the square at the cursor's: a reader
+    // follows the last one.
+    const QStringList focus = reader.heard.filter(QStringLiteral("focus "));
+    QVERIFY2(focus.contains(QStringLiteral("focus grid: Crossword grid")),
+             qPrintable(focus.join(QStringLiteral(" | "))));
+    QCOMPARE(focus.last(), QStringLiteral("focus square: Square 1 of 3: blank"));
 }
 
 void TestAccessibility::loadTellsSavedLetters()
