@@ -116,10 +116,12 @@ void Board::gridFocusChanged(bool in, Qt::FocusReason reason)
         keyboardUsed = true;
         cursor = cursorAtWordStart(*this, currentWord());
         showCursorSquare();
-        announceCursorSoon(drawArea);
     } else if (keyboardUsed) {
         repaintGrid();
     }
+    // Back from a dialog or another window too: the square, not the grid, has the focus.
+    if (in)
+        announceCursorSoon(drawArea);
 }
 
 void Board::showCursorSquare()

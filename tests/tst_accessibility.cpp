@@ -147,7 +147,8 @@ private slots:
     void gridText();
     void announcements_data();
     void announcements();
-    void tabLeavesTheFocusOnTheSquare();
+    void focusEndsOnTheSquare_data();
+    void focusEndsOnTheSquare();
     void loadTellsSavedLetters();
     void keypadKeysAreButtons();
     void keypadFocusFollowsArrows_data();
@@ -391,8 +392,20 @@ void TestAccessibility::announcements()
     QCOMPARE(reader.heard.join(QStringLiteral(" | ")), heard.join(QStringLiteral(" | ")));
 }
 
-void TestAccessibility::tabLeavesTheFocusOnTheSquare()
+void TestAccessibility::focusEndsOnTheSquare_data()
 {
+    QTest::addColumn<bool>("fromKeypad"); // else Tab from the word list
+    QTest::addColumn<QString>("square");
+
+    QTest::newRow("tab into the grid") << false << "Square 1 of 3: blank";
+    QTest::newRow("back from the keypad") << true << "Square 2 of 3: A";
+}
+
+void TestAccessibility::focusEndsOnTheSquare()
+{
+    QFETCH(bool, fromKeypad);
+    QFETCH(QString, square);
+
     PlayBoard b;
     b.board.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&b.board));
@@ -401,13 +414,19 @@ void TestAccessibility::tabLeavesTheFocusOnTheSquare()
     QVERIFY(AccessibilityListener::platform());
     ScreenReader reader(gridOf(b));
     QTest::keyClick(b.wordList(), Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    if (fromKeypad) {
+        reader.heard.clear();
+        act(b, Action::LongClick, {}, QPoint(1, 0), 1);
+        // As a window manager does once the dialog is gone.
+        b.board.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b.board));
+    }
     // The grid's own focus is told too, and then the square at the cursor's: a reader
     // follows the last one.
-    const QStringList focus = reader.heard.filter(QStringLiteral("focus "));
-    QVERIFY2(focus.contains(QStringLiteral("focus grid: Crossword grid")),
-             qPrintable(focus.join(QStringLiteral(" | "))));
-    QCOMPARE(focus.last(), QStringLiteral("focus square: Square 1 of 3: blank"));
+    const auto focus = [&] { return reader.heard.filter(QStringLiteral("focus ")); };
+    QTRY_COMPARE(focus().last(), QStringLiteral("focus square: ") + square);
+    QVERIFY2(focus().contains(QStringLiteral("focus grid: Crossword grid")),
+             qPrintable(focus().join(QStringLiteral(" | "))));
 }
 
 void TestAccessibility::loadTellsSavedLetters()

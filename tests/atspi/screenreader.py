@@ -5,7 +5,8 @@ Starts the program with a puzzle and plays it from the keyboard and the mouse (x
 reading as Orca does: it follows the focus events, and asks for names through the AT-SPI
 library's cache, which keeps a name until the program says that it changed. Checks the
 grid's text (the current word's letters), the square at the cursor (a child of the grid with
-its box and its text) and the letter keypad's focused key while the arrows move it.
+its box and its text), the letter keypad's focused key while the arrows move it, and the
+boxes of the open word list's rows.
 Run under a virtual display with a session bus of its own (see run-screenreader).
 Arguments: the program and the puzzle tests/atspi/../../puzzles/starter.puz.
 """
@@ -193,6 +194,29 @@ def play(program, reader):
     key("Return")
     wait_for("K in the grid", lambda: grid.get_text(0, -1) == "F A blank K")
     check("grid text after the keypad", grid.get_text(0, -1), "F A blank K")
+    # With no window manager here, the window gets the keyboard back only when told to.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[-1]], check=True, timeout=WAIT)
+    wait_for("the square's focus after the keypad",
+             lambda: reader.heard[-1] == (Atspi.Role.TABLE_CELL, "Square 4 of 4: K"))
+
+    # The word list's rows lie within the open list.
+    key("ctrl+Tab")
+    wait_for("the word list's focus again", lambda: reader.heard[-1][0] == Atspi.Role.COMBO_BOX)
+    key("alt+Down")
+    combo = find(app, Atspi.Role.COMBO_BOX)
+    rows = wait_for("the open word list", lambda: find(combo, Atspi.Role.LIST) if find(
+        combo, Atspi.Role.LIST) and box(find(combo, Atspi.Role.LIST))[2] > 0 and find(
+        combo, Atspi.Role.LIST).get_state_set().contains(Atspi.StateType.SHOWING) else None)
+    shown = box(rows)
+    outside = []
+    for i in range(rows.get_child_count()):
+        row = rows.get_child_at_index(i)
+        b = box(row)
+        if b[1] + b[3] > shown[1] and b[1] < shown[1] + shown[3]:
+            if b[0] < shown[0] or b[0] + b[2] > shown[0] + shown[2]:
+                outside.append((row.get_name(), b))
+    check("word list rows reaching past the list %r" % (shown,), outside, [])
+    key("Escape")
 
 
 def main():
