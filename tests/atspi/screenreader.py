@@ -248,12 +248,16 @@ def main():
         except Exception as e:  # noqa: BLE001 - every failure is reported the same way
             outcome["failure"] = "%s: %s\nheard: %r" % (type(e).__name__, e, reader.heard)
         finally:
+            # The program ends normally on SIGTERM; a sanitizer's report makes it fail.
             program.terminate()
             try:
-                program.wait(WAIT)
+                status = program.wait(WAIT)
             except subprocess.TimeoutExpired:
                 program.kill()
+                status = "killed: still running %d s after SIGTERM" % WAIT
                 program.wait()
+            if status != 0 and not outcome["failure"]:
+                outcome["failure"] = "the program ended with status %s" % status
             Atspi.event_quit()
         return False
 
