@@ -12,6 +12,6 @@ void announceEntries(BoardDrawArea *area);
 void announceWord(BoardDrawArea *area); // its label, clue and letters
 // The square at the cursor, when the cursor is shown.
 void announceCursor(BoardDrawArea *area);
-// The same once the events now handled are done: for a grid that is taking the focus, which
-// Qt tells after the grid's own focus-in handling, and which would leave the square behind.
+// The same once the events being handled are done: for a grid taking the focus, whose own
+// focus Qt tells after the grid has handled it, which would leave the reader on the grid.
 void announceCursorSoon(BoardDrawArea *area);
