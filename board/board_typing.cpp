@@ -119,6 +119,9 @@ void Board::gridFocusChanged(bool in, Qt::FocusReason reason)
     } else if (keyboardUsed) {
         repaintGrid();
     }
+    // Back from a dialog or another window too: the square, not the grid, has the focus.
+    if (in)
+        announceCursorSoon(drawArea);
 }
 
 void Board::showCursorSquare()

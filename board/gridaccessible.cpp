@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/boarddrawarea.h"
 #include "platform/accessiblepart.h"
+#include "platform/accessibletext.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -15,6 +16,12 @@ Board *boardOf(QWidget *area)
     return area ? static_cast<BoardDrawArea *>(area)->boardOf() : nullptr;
 }
 
+bool playing(const Board *board)
+{
+    return board && board->isLoaded() && board->currentWord() >= 0 &&
+           board->currentWord() < board->grid().numWords;
+}
+
 // A square's entry as it is read out: its letters (a rebus entry whole), or "blank".
 QString letterName(const Cell &square)
 {
@@ -22,8 +29,46 @@ QString letterName(const Cell &square)
                                 : square.entryText();
 }
 
-// The square at the cursor, read as its place in the word and its letter.
-class SquareAccessible : public AccessiblePart
+// The current word as it is read out: its squares' letters joined by spaces, and where
+// each square's letters begin in that text.
+struct SpokenWord
+{
+    explicit SpokenWord(const Board &board)
+        : squares(wordSquares(board.grid(), board.currentWord()))
+    {
+        for (const QPoint &p : squares) {
+            if (!text.isEmpty())
+                text += u' ';
+            starts << int(text.size());
+            text += letterName(board.grid().cell(p.x(), p.y()));
+        }
+    }
+    // The square whose letters, or the space after them, hold the character at offset.
+    int squareAt(int offset) const
+    {
+        if (offset < 0 || offset >= text.size())
+            return -1;
+        int square = 0;
+        while (square + 1 < starts.size() && starts.at(square + 1) <= offset)
+            ++square;
+        return square;
+    }
+
+    QList<QPoint> squares;
+    QList<int> starts;
+    QString text;
+};
+
+// The cursor's place in the current word, from 0; -1 when it stands outside it.
+qsizetype cursorPlace(const Board &board, const QList<QPoint> &squares)
+{
+    const GridCursor &cursor = board.keyboardCursor();
+    return squares.indexOf(QPoint(cursor.x, cursor.y));
+}
+
+// The square at the cursor, read as its place in the word and its letter; its text is
+// the letter alone.
+class SquareAccessible : public AccessiblePart, public ReadOnlyAccessibleText
 {
 public:
     using AccessiblePart::AccessiblePart;
@@ -61,9 +106,37 @@ public:
         s.focused = board && board->cursorShown();
         return s;
     }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                               : nullptr;
+    }
+
+    QString wholeText() const override
+    {
+        const Board *board = boardOf(widget());
+        if (!board || !board->isLoaded())
+            return {};
+        const GridCursor &cursor = board->keyboardCursor();
+        if (cursorPlace(*board, wordSquares(board->grid(), cursor.word)) < 0)
+            return {};
+        return letterName(board->grid().cell(cursor.x, cursor.y));
+    }
+    int cursorPosition() const override { return 0; }
+    QRect characterRect(int offset) const override
+    {
+        return offset >= 0 && offset < characterCount() ? rect() : QRect();
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return characterCount() > 0 && rect().contains(point) ? 0 : -1;
+    }
 };
 
-class GridAccessible : public QAccessibleWidget
+// The grid: named, described by the current word's number, direction and clue, and
+// holding the word's letters as its value and as its text, whose caret stands at the
+// cursor's square. Screen readers on Linux read the text; the value is for the others.
+class GridAccessible : public QAccessibleWidget, public ReadOnlyAccessibleText
 {
 public:
     explicit GridAccessible(BoardDrawArea *area) : QAccessibleWidget(area, QAccessible::Grouping)
@@ -74,15 +147,13 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const Board *board = boardOf(widget());
-        const bool playing = board && board->isLoaded() && board->currentWord() >= 0 &&
-                             board->currentWord() < board->grid().numWords;
         switch (t) {
         case QAccessible::Name:
             return QCoreApplication::translate("Board", "Crossword grid");
         case QAccessible::Description:
-            return playing ? wordDescription(*board) : QString();
+            return playing(board) ? wordDescription(*board) : QString();
         case QAccessible::Value:
-            return playing ? wordLetters(*board) : QString();
+            return wholeText();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -110,8 +181,59 @@ public:
         QAccessibleInterface *s = child(0);
         return s && s->rect().contains(x, y) ? s : nullptr;
     }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString wholeText() const override
+    {
+        const Board *board = boardOf(widget());
+        return playing(board) ? SpokenWord(*board).text : QString();
+    }
+    int cursorPosition() const override
+    {
+        const Board *board = boardOf(widget());
+        if (!playing(board))
+            return 0;
+        const SpokenWord word(*board);
+        const qsizetype place = cursorPlace(*board, word.squares);
+        return place >= 0 ? word.starts.at(place) : 0;
+    }
+    QRect characterRect(int offset) const override
+    {
+        const Board *board = boardOf(widget());
+        if (!playing(board))
+            return {};
+        const SpokenWord word(*board);
+        const int at = word.squareAt(offset);
+        if (at < 0)
+            return {};
+        const QPoint p = word.squares.at(at);
+        return onScreen(widget(), board->squareRect(p.x(), p.y()));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const Board *board = boardOf(widget());
+        if (!playing(board))
+            return -1;
+        const SpokenWord word(*board);
+        const QPoint local = widget()->mapFromGlobal(point);
+        for (qsizetype i = 0; i < word.squares.size(); ++i) {
+            const QPoint p = word.squares.at(i);
+            if (board->squareRect(p.x(), p.y()).contains(local))
+                return word.starts.at(i);
+        }
+        return -1;
+    }
 
     QAccessibleInterface *cursorSquare() const { return square.at(0); }
+
+    // The square's name as last announced: a screen reader keeps the name it was told
+    // and does not ask again when the same element takes the focus. Empty when unknown.
+    QString toldSquareName;
 
 private:
     static QString wordDescription(const Board &board)
@@ -124,13 +246,6 @@ private:
             .arg(word.across ? QCoreApplication::translate("Board", "across")
                              : QCoreApplication::translate("Board", "down"),
                  board.grid().clue(current));
-    }
-    static QString wordLetters(const Board &board)
-    {
-        QStringList letters;
-        for (const QPoint &p : wordSquares(board.grid(), board.currentWord()))
-            letters << letterName(board.grid().cell(p.x(), p.y()));
-        return letters.join(u' ');
     }
 
     AccessibleParts square;
@@ -148,6 +263,13 @@ GridAccessible *gridInterface(BoardDrawArea *area)
     return static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(area));
 }
 
+void announceSquareName(GridAccessible *grid)
+{
+    QAccessibleEvent name(grid->cursorSquare(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    grid->toldSquareName = grid->cursorSquare()->text(QAccessible::Name);
+}
+
 } // namespace
 
 void installGridAccessible()
@@ -163,8 +285,7 @@ void announceEntries(BoardDrawArea *area)
     GridAccessible *grid = gridInterface(area);
     QAccessibleValueChangeEvent value(grid, grid->text(QAccessible::Value));
     QAccessible::updateAccessibility(&value);
-    QAccessibleEvent name(grid->cursorSquare(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
+    announceSquareName(grid);
 }
 
 void announceWord(BoardDrawArea *area)
@@ -177,6 +298,8 @@ void announceWord(BoardDrawArea *area)
     // The value is the current word's letters: another word reads differently.
     QAccessibleValueChangeEvent value(grid, grid->text(QAccessible::Value));
     QAccessible::updateAccessibility(&value);
+    // The square now stands in another word.
+    grid->toldSquareName.clear();
 }
 
 void announceCursor(BoardDrawArea *area)
@@ -184,8 +307,22 @@ void announceCursor(BoardDrawArea *area)
     if (!QAccessible::isActive())
         return;
     GridAccessible *grid = gridInterface(area);
-    if (!boardOf(area)->cursorShown())
+    if (!boardOf(area)->cursorShown()) {
+        grid->toldSquareName.clear();
         return;
+    }
+    // One element stands for the square wherever the cursor is: its new name is told
+    // before it takes the focus, or the reader repeats the square it left.
+    if (grid->cursorSquare()->text(QAccessible::Name) != grid->toldSquareName)
+        announceSquareName(grid);
     QAccessibleEvent focus(grid->cursorSquare(), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+void announceCursorSoon(BoardDrawArea *area)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Not called once the grid is gone.
+    QMetaObject::invokeMethod(area, [area] { announceCursor(area); }, Qt::QueuedConnection);
 }

@@ -12,3 +12,6 @@ void announceEntries(BoardDrawArea *area);
 void announceWord(BoardDrawArea *area); // its label, clue and letters
 // The square at the cursor, when the cursor is shown.
 void announceCursor(BoardDrawArea *area);
+// The same once the events being handled are done: for a grid taking the focus, whose own
+// focus Qt tells after the grid has handled it, which would leave the reader on the grid.
+void announceCursorSoon(BoardDrawArea *area);

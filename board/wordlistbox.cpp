@@ -23,6 +23,21 @@ WordListView::WordListView(QComboBox *combo) : combo(combo)
 
 QRect WordListView::visualRect(const QModelIndex &index) const
 {
+    return withinViewport(layoutRect(index));
+}
+
+QRect WordListView::withinViewport(QRect row) const
+{
+    // The list view lays every row out as wide as the widest size it ever measured, which
+    // can be far wider than the popup; it draws them only as wide as the viewport. What
+    // a row reports (to assistive technology too) ends where its drawing does.
+    if (row.isValid() && flow() == TopToBottom && !isWrapping())
+        row.setRight(qMin(row.right(), viewport()->width() - 1));
+    return row;
+}
+
+QRect WordListView::layoutRect(const QModelIndex &index) const
+{
     // The combo box asks for the rectangle of every row each time it opens; the list view
     // builds a full style option for each of those questions.
     if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn() ||

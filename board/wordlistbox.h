@@ -15,6 +15,7 @@ class WordListView : public QListView
 public:
     explicit WordListView(QComboBox *combo);
 
+    // A row as the list view lays it out, ending at the viewport's right edge.
     QRect visualRect(const QModelIndex &index) const override;
     void doItemsLayout() override;
     // Lays the rows out now if a layout is due.
@@ -26,6 +27,9 @@ protected:
     void initViewItemOption(QStyleOptionViewItem *option) const override;
 
 private:
+    QRect layoutRect(const QModelIndex &index) const;
+    QRect withinViewport(QRect row) const;
+
     QComboBox *combo;
     // The first row's rectangle in contents coordinates and the distance between rows;
     // found from the list view's own layout, forgotten whenever that changes.

@@ -82,6 +82,7 @@ void ButtonWidget::keyPressEvent(QKeyEvent *e)
         focusIndex = qBound(0, focusIndex + step, letters - 1);
     navigated = true;
     update();
+    announceFocusKey(this);
 }
 
 void ButtonWidget::focusOutEvent(QFocusEvent *e)

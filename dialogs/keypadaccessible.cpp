@@ -92,3 +92,15 @@ void installKeypadAccessible()
     static const bool installed = (QAccessible::installFactory(keypadFactory), true);
     Q_UNUSED(installed);
 }
+
+void announceFocusKey(ButtonWidget *pad)
+{
+    if (!QAccessible::isActive())
+        return;
+    // The keys have no widgets of their own: Qt tells the keypad's focus, never a key's.
+    QAccessibleInterface *key = QAccessible::queryAccessibleInterface(pad)->focusChild();
+    if (!key)
+        return;
+    QAccessibleEvent focus(key, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}

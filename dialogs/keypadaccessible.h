@@ -3,3 +3,7 @@
 
 // Makes assistive technology see the letter keypad's keys as buttons that can be pressed.
 void installKeypadAccessible();
+
+class ButtonWidget;
+// Tells assistive technology that the keyboard's focus stands on another key.
+void announceFocusKey(ButtonWidget *pad);

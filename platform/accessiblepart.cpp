@@ -13,11 +13,11 @@ QAccessibleInterface *AccessiblePart::parent() const
     return owner ? QAccessible::queryAccessibleInterface(owner.data()) : nullptr;
 }
 
-QRect AccessiblePart::onScreen(const QRect &local) const
+QRect onScreen(const QWidget *widget, const QRect &local)
 {
-    if (!owner)
+    if (!widget)
         return {};
-    return QRect(owner->mapToGlobal(local.topLeft()), local.size());
+    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
 }
 
 AccessibleParts::~AccessibleParts()

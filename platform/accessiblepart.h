@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+// A rectangle in a widget's pixels, on the screen.
+QRect onScreen(const QWidget *widget, const QRect &local);
+
 // A part of a custom-painted widget that assistive technology sees as an element of its
 // own (a key of the keypad, the square at the grid's cursor). It has no object: it reads
 // everything from its widget, and reports itself invalid once the widget is gone.
@@ -26,7 +29,7 @@ public:
 protected:
     QWidget *widget() const { return owner.data(); }
     // A rectangle in the widget's pixels, on the screen.
-    QRect onScreen(const QRect &local) const;
+    QRect onScreen(const QRect &local) const { return ::onScreen(owner.data(), local); }
 
     QPointer<QWidget> owner;
     int index;

@@ -143,10 +143,16 @@ private slots:
 
     void gridTree();
     void gridAfterTyping();
+    void gridText_data();
+    void gridText();
     void announcements_data();
     void announcements();
+    void focusEndsOnTheSquare_data();
+    void focusEndsOnTheSquare();
     void loadTellsSavedLetters();
     void keypadKeysAreButtons();
+    void keypadFocusFollowsArrows_data();
+    void keypadFocusFollowsArrows();
 };
 
 void TestAccessibility::gridTree()
@@ -202,6 +208,89 @@ void TestAccessibility::gridAfterTyping()
     QCOMPARE(grid->childAt(square->rect().center().x(), square->rect().center().y()), square);
 }
 
+void TestAccessibility::gridText_data()
+{
+    QTest::addColumn<QStringList>("entries"); // of row 0, one text a square
+    QTest::addColumn<QList<int>>("keys");     // typed on the grid after Tab
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("column"); // of the square at the caret
+
+    QTest::newRow("an empty word")
+        << QStringList{"", "", ""} << QList<int>{} << "blank blank blank" << 0 << 0;
+    QTest::newRow("letters typed")
+        << QStringList{"", "", ""} << QList<int>{'C', 'A'} << "C A blank" << 4 << 2;
+    QTest::newRow("a full word, at its end")
+        << QStringList{"C", "A", "T"} << QList<int>{Qt::Key_End} << "C A T" << 4 << 2;
+    QTest::newRow("a rebus entry read whole")
+        << QStringList{"", "STAR", ""} << QList<int>{Qt::Key_End} << "blank STAR blank" << 11
+        << 2;
+    QTest::newRow("on the rebus square")
+        << QStringList{"", "STAR", ""} << QList<int>{Qt::Key_Right} << "blank STAR blank" << 6
+        << 1;
+}
+
+void TestAccessibility::gridText()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, column);
+
+    PlayBoard b;
+    b.board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&b.board));
+    QVERIFY(b.load(crossRows));
+    changeEntries(b.board, [&](Grid &grid) {
+        for (int c = 0; c < 3; ++c)
+            grid.cell(c, 0).setEntry(entries.at(c));
+    });
+    b.wordList()->setFocus();
+    QTest::keyClick(b.wordList(), Qt::Key_Tab);
+    for (const int key : keys) {
+        if (key >= 'A' && key <= 'Z')
+            QTest::keyClick(b.area(), char(key - 'A' + 'a'));
+        else
+            QTest::keyClick(b.area(), Qt::Key(key));
+    }
+
+    // Screen readers on Linux read an element's text, not its value: the word's letters are
+    // both, and the caret stands at the start of the cursor's square.
+    QAccessibleInterface *grid = gridOf(b);
+    QAccessibleTextInterface *letters = grid->textInterface();
+    QVERIFY(letters);
+    QCOMPARE(letters->text(0, letters->characterCount()), text);
+    QCOMPARE(grid->text(QAccessible::Value), text);
+    QCOMPARE(letters->cursorPosition(), caret);
+    QCOMPARE(letters->selectionCount(), 0);
+
+    const auto onScreen = [&](int c, int r) {
+        const QRect local = b.board.squareRect(c, r);
+        return QRect(b.area()->mapToGlobal(local.topLeft()), local.size());
+    };
+    QAccessibleInterface *square = grid->focusChild();
+    QVERIFY(square);
+    QCOMPARE(square->rect(), onScreen(column, 0));
+    QCOMPARE(letters->characterRect(caret), square->rect());
+    QCOMPARE(letters->offsetAtPoint(square->rect().center()), caret);
+    // The space after a square's letters is still that square's.
+    const int wordEnd = int(text.indexOf(u' ', caret));
+    if (wordEnd > 0)
+        QCOMPARE(letters->characterRect(wordEnd), square->rect());
+    // The square at the bottom left is not in the word.
+    QCOMPARE(letters->offsetAtPoint(onScreen(0, 2).center()), -1);
+    QCOMPARE(letters->characterRect(int(text.size())), QRect());
+
+    // The square's own text is its letters.
+    QAccessibleTextInterface *own = square->textInterface();
+    QVERIFY(own);
+    const QString squareText = entries.at(column).isEmpty() ? QStringLiteral("blank")
+                                                            : entries.at(column);
+    QCOMPARE(own->text(0, own->characterCount()), squareText);
+    QCOMPARE(own->characterRect(0), square->rect());
+}
+
 void TestAccessibility::announcements_data()
 {
     QTest::addColumn<QString>("entries"); // of row 0 before the grid takes the focus
@@ -212,7 +301,8 @@ void TestAccessibility::announcements_data()
     QTest::addColumn<QStringList>("heard");
 
     // The grid is reached by Tab from the word list: the cursor is on the first empty square
-    // of 1 across (CAT), or on its first square when the row is full.
+    // of 1 across (CAT), or on its first square when the row is full. One element stands for
+    // the square at the cursor: it is renamed before it takes the focus at another square.
     const QList<int> none;
     const QPoint nowhere;
     QTest::newRow("letter") << "   " << Action::Keys << QList<int>{'C'} << nowhere << 0
@@ -225,25 +315,28 @@ void TestAccessibility::announcements_data()
                        "focus square: Square 1 of 3: blank"};
     QTest::newRow("arrow along the word")
         << "   " << Action::Keys << QList<int>{Qt::Key_Right} << nowhere << 0
-        << QStringList{"focus square: Square 2 of 3: blank"};
+        << QStringList{"name square: Square 2 of 3: blank", "focus square: Square 2 of 3: blank"};
     QTest::newRow("arrow into the crossing word")
         << "C  " << Action::Keys << QList<int>{Qt::Key_Left, Qt::Key_Down} << nowhere << 0
-        << QStringList{"focus square: Square 1 of 3: C", "description grid: 1 down: Clue 2",
-                       "value grid: C blank blank", "focus square: Square 2 of 3: blank"};
+        << QStringList{"name square: Square 1 of 3: C",     "focus square: Square 1 of 3: C",
+                       "description grid: 1 down: Clue 2",   "value grid: C blank blank",
+                       "name square: Square 2 of 3: blank", "focus square: Square 2 of 3: blank"};
     QTest::newRow("tab to the next word")
         << "CA " << Action::Keys << QList<int>{Qt::Key_Tab} << nowhere << 0
         << QStringList{"description grid: 1 down: Clue 2", "value grid: C blank blank",
-                       "focus square: Square 2 of 3: blank"};
+                       "name square: Square 2 of 3: blank", "focus square: Square 2 of 3: blank"};
     QTest::newRow("space switches direction")
         << "  T" << Action::Keys << QList<int>{Qt::Key_End, Qt::Key_Space} << nowhere << 0
-        << QStringList{"focus square: Square 3 of 3: T", "description grid: 2 down: Clue 3",
-                       "value grid: T blank blank", "focus square: Square 1 of 3: T"};
+        << QStringList{"name square: Square 3 of 3: T", "focus square: Square 3 of 3: T",
+                       "description grid: 2 down: Clue 3", "value grid: T blank blank",
+                       "name square: Square 1 of 3: T", "focus square: Square 1 of 3: T"};
     QTest::newRow("tap on another word")
         << "   " << Action::Tap << none << QPoint(2, 2) << 0
         << QStringList{"description grid: 3 across: Clue 4", "value grid: blank blank blank",
-                       "focus square: Square 3 of 3: blank"};
-    QTest::newRow("tap in the word") << "   " << Action::Tap << none << QPoint(1, 0) << 0
-                                     << QStringList{"focus square: Square 2 of 3: blank"};
+                       "name square: Square 3 of 3: blank", "focus square: Square 3 of 3: blank"};
+    QTest::newRow("tap in the word")
+        << "   " << Action::Tap << none << QPoint(1, 0) << 0
+        << QStringList{"name square: Square 2 of 3: blank", "focus square: Square 2 of 3: blank"};
     QTest::newRow("solve") << "   " << Action::Solve << none << nowhere << 0
                            << QStringList{"value grid: C A T", "name square: Square 1 of 3: C"};
     QTest::newRow("reset") << "CAT" << Action::Reset << none << nowhere << 0
@@ -254,17 +347,20 @@ void TestAccessibility::announcements_data()
                                          "value grid: blank blank blank",
                                          "name square: Square 1 of 3: blank"};
     QTest::newRow("word dialog") << "   " << Action::LongClick << none << QPoint(1, 0) << 0
-                                 << QStringList{"focus square: Square 2 of 3: blank",
+                                 << QStringList{"name square: Square 2 of 3: blank",
+                                                "focus square: Square 2 of 3: blank",
                                                 "value grid: C A T",
                                                 "name square: Square 2 of 3: A"};
     QTest::newRow("keypad") << "   " << Action::LongClick << none << QPoint(1, 0) << 1
-                            << QStringList{"focus square: Square 2 of 3: blank",
+                            << QStringList{"name square: Square 2 of 3: blank",
+                                           "focus square: Square 2 of 3: blank",
                                            "value grid: blank A blank",
                                            "name square: Square 2 of 3: A"};
     // The letter turns while the stylus is down; the cursor follows when it is lifted.
     QTest::newRow("rotation") << "   " << Action::LongClick << none << QPoint(1, 0) << 2
                               << QStringList{"value grid: blank A blank",
                                              "name square: Square 1 of 3: blank",
+                                             "name square: Square 2 of 3: A",
                                              "focus square: Square 2 of 3: A"};
 }
 
@@ -286,6 +382,7 @@ void TestAccessibility::announcements()
     b.wordList()->setFocus();
     QTest::keyClick(b.wordList(), Qt::Key_Tab);
     QVERIFY(b.area()->hasFocus());
+    QCoreApplication::processEvents();
 
     QVERIFY(AccessibilityListener::platform());
     ScreenReader reader(gridOf(b));
@@ -293,6 +390,43 @@ void TestAccessibility::announcements()
         b.board.solve();
     act(b, action, keys, square, method);
     QCOMPARE(reader.heard.join(QStringLiteral(" | ")), heard.join(QStringLiteral(" | ")));
+}
+
+void TestAccessibility::focusEndsOnTheSquare_data()
+{
+    QTest::addColumn<bool>("fromKeypad"); // else Tab from the word list
+    QTest::addColumn<QString>("square");
+
+    QTest::newRow("tab into the grid") << false << "Square 1 of 3: blank";
+    QTest::newRow("back from the keypad") << true << "Square 2 of 3: A";
+}
+
+void TestAccessibility::focusEndsOnTheSquare()
+{
+    QFETCH(bool, fromKeypad);
+    QFETCH(QString, square);
+
+    PlayBoard b;
+    b.board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&b.board));
+    QVERIFY(b.load(crossRows));
+    b.wordList()->setFocus();
+    QVERIFY(AccessibilityListener::platform());
+    ScreenReader reader(gridOf(b));
+    QTest::keyClick(b.wordList(), Qt::Key_Tab);
+    if (fromKeypad) {
+        reader.heard.clear();
+        act(b, Action::LongClick, {}, QPoint(1, 0), 1);
+        // As a window manager does once the dialog is gone.
+        b.board.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b.board));
+    }
+    // The grid's own focus is told too, and then the square at the cursor's: a reader
+    // follows the last one.
+    const auto focus = [&] { return reader.heard.filter(QStringLiteral("focus ")); };
+    QTRY_COMPARE(focus().last(), QStringLiteral("focus square: ") + square);
+    QVERIFY2(focus().contains(QStringLiteral("focus grid: Crossword grid")),
+             qPrintable(focus().join(QStringLiteral(" | "))));
 }
 
 void TestAccessibility::loadTellsSavedLetters()
@@ -337,6 +471,62 @@ void TestAccessibility::keypadKeysAreButtons()
     // Keys sit where they are drawn.
     const QRect z = keypad->child(25)->rect();
     QCOMPARE(QRect(pad.mapFromGlobal(z.topLeft()), z.size()), QRect(98, 28, 15, 15));
+}
+
+void TestAccessibility::keypadFocusFollowsArrows_data()
+{
+    QTest::addColumn<int>("current"); // the square's letter, ' ' for none
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("heard"); // the key that takes the focus at each key press
+
+    QTest::newRow("the first arrow shows the current key") << int('M') << QList<int>{Qt::Key_Left}
+                                                           << "M";
+    QTest::newRow("arrows move between keys")
+        << int('M') << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}
+        << "MNWV";
+    QTest::newRow("an empty square starts at A")
+        << int(' ') << QList<int>{Qt::Key_Up, Qt::Key_Right} << "AB";
+    QTest::newRow("the last key stays") << int('Z') << QList<int>{Qt::Key_Down, Qt::Key_Right}
+                                        << "ZZ";
+}
+
+void TestAccessibility::keypadFocusFollowsArrows()
+{
+    QFETCH(int, current);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, heard);
+
+    QWidget window;
+    ButtonWidget pad(&window, current);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    pad.setFocus();
+    QAccessibleInterface *keypad = QAccessible::queryAccessibleInterface(&pad);
+
+    // What a reader that follows the focus is told: the key, while it is the focused one.
+    class KeyReader : public AccessibilityListener
+    {
+    public:
+        explicit KeyReader(QAccessibleInterface *keypad) : keypad(keypad) {}
+        QString heard;
+
+    private:
+        void note(QAccessibleEvent *event) override
+        {
+            QAccessibleInterface *key = event->accessibleInterface();
+            if (event->type() != QAccessible::Focus || !key || key->parent() != keypad)
+                return;
+            heard += key->state().focused ? key->text(QAccessible::Name) : QStringLiteral("?");
+        }
+        QAccessibleInterface *keypad;
+    };
+    QVERIFY(AccessibilityListener::platform());
+    KeyReader reader(keypad);
+    for (const int key : keys)
+        QTest::keyClick(&pad, Qt::Key(key));
+    QCOMPARE(reader.heard, heard);
+    QCOMPARE(keypad->focusChild(), keypad->child(heard.back().unicode() - 'A'));
 }
 
 QTEST_MAIN(TestAccessibility)

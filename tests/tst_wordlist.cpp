@@ -108,6 +108,8 @@ private slots:
     void pickingAWordInThePopup_data();
     void pickingAWordInThePopup();
     void rowRectanglesAsTheListViewLaysThemOut();
+    void rowBoxesInsideTheList_data();
+    void rowBoxesInsideTheList();
     void screenReaderHearsTheCurrentWord_data();
     void screenReaderHearsTheCurrentWord();
 };
@@ -366,9 +368,76 @@ void TestWordList::rowRectanglesAsTheListViewLaysThemOut()
         view->verticalScrollBar()->setValue(scroll);
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
-            QCOMPARE(view->visualRect(index), view->QListView::visualRect(index));
+            const QRect laidOut = view->QListView::visualRect(index);
+            const QRect shown = view->visualRect(index);
+            QCOMPARE(shown.topLeft(), laidOut.topLeft());
+            QCOMPARE(shown.height(), laidOut.height());
+            // Cut where the viewport ends, as the list view draws it.
+            QCOMPARE(shown.right(), qMin(laidOut.right(), view->viewport()->width() - 1));
         }
     }
+    list.hidePopup();
+}
+
+void TestWordList::rowBoxesInsideTheList_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::addColumn<int>("longClueAt"); // -1: none
+    QTest::addColumn<int>("current");
+
+    QTest::newRow("a few short clues") << 12 << -1 << 6;
+    QTest::newRow("a clue wider than the box") << 12 << 4 << 6;
+    QTest::newRow("thousands, the widest in the middle") << 3000 << 1700 << 1500;
+    QTest::newRow("thousands, the current word first and widest") << 3000 << 0 << 0;
+}
+
+void TestWordList::rowBoxesInsideTheList()
+{
+    QFETCH(int, words);
+    QFETCH(int, longClueAt);
+    QFETCH(int, current);
+    const Grid grid =
+        gridWithClues(words, [&](int i) { return i == longClueAt ? longClue() : plainClue(i); });
+    WordListModel model(grid, nullptr);
+    WordListBox list(&model, nullptr);
+    model.wordsChanged();
+    list.setCurrentIndex(current);
+    prepare(list);
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.showPopup();
+    QAbstractItemView *view = list.view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QCoreApplication::processEvents();
+
+    // What a magnifier or a click on a row's reported centre goes by: each row the list
+    // shows reports a box across the list's visible width, not beyond it.
+    const QRect viewport(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(rows && rows->tableInterface());
+    int seen = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QAccessibleInterface *cell = rows->tableInterface()->cellAt(row, 0);
+        QVERIFY(cell);
+        const QRect box = cell->rect();
+        if (!box.intersects(viewport))
+            continue;
+        ++seen;
+        const QString where = QStringLiteral("row %1 at %2,%3 %4x%5 in %6,%7 %8x%9")
+                                  .arg(row)
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height())
+                                  .arg(viewport.x())
+                                  .arg(viewport.y())
+                                  .arg(viewport.width())
+                                  .arg(viewport.height());
+        QVERIFY2(box.left() == viewport.left() && box.right() == viewport.right(),
+                 qPrintable(where));
+        if (viewport.contains(box.center()))
+            QCOMPARE(view->indexAt(view->viewport()->mapFromGlobal(box.center())).row(), row);
+    }
+    QVERIFY(seen > 0);
     list.hidePopup();
 }
 
