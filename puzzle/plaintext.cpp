@@ -15,7 +15,7 @@ constexpr NamedCharacter namedCharacters[] = {
     {"amp", u'&'},      {"lt", u'<'},       {"gt", u'>'},       {"quot", u'"'},
     {"apos", u'\''},    {"nbsp", u'\u00a0'}, {"ndash", u'\u2013'}, {"mdash", u'\u2014'},
     {"lsquo", u'\u2018'}, {"rsquo", u'\u2019'}, {"ldquo", u'\u201c'}, {"rdquo", u'\u201d'},
-    {"hellip", u'\u2026'}, {"eacute", u'\u00e9'}, {"deg", u'\u00b0'}, {"frac12", u'\u00bd'},
+    {"hellip", u'\u2026'}, {"copy", u'\u00a9'}, {"eacute", u'\u00e9'}, {"deg", u'\u00b0'}, {"frac12", u'\u00bd'},
 };
 
 // The character a reference's name (between '&' and ';') stands for; empty when it is none.

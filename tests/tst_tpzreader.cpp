@@ -21,7 +21,9 @@ char *toString(LoadError error)
 {
     static const char *const names[] = {"None",          "Unreadable",
                                         "InvalidHeader", "InvalidHeaderOrType",
-                                        "InvalidSize",   "InvalidContent"};
+                                        "InvalidSize",   "InvalidContent",
+                                        "Malformed",     "TooLarge",
+                                        "Declarations"};
     return qstrdup(names[int(error)]);
 }
 
