@@ -39,7 +39,7 @@ Run inspect(const QStringList &args)
 }
 
 // What the tool prints beyond what the published files' expectations name.
-const QStringList addedKeys{"circled", "diagramless", "fill", "locked", "notes", "rebus"};
+const QStringList addedKeys{"bars", "circled", "diagramless", "fill", "locked", "notes", "rebus"};
 
 QJsonObject readJson(const QByteArray &bytes)
 {
@@ -197,6 +197,9 @@ void TestInspect::fixtureKeys()
     QCOMPARE(json.value(QStringLiteral("rebus")).toObject(), (QJsonObject{{"2", "TEA"}}));
     QCOMPARE(json.value(QStringLiteral("locked")).toBool(), false);
     QCOMPARE(json.value(QStringLiteral("diagramless")).toBool(), true);
+    // A .puz has no bars: the key is there, empty.
+    QVERIFY(json.contains(QStringLiteral("bars")));
+    QCOMPARE(json.value(QStringLiteral("bars")).toObject(), QJsonObject());
     QCOMPARE(json.value(QStringLiteral("fill")).toArray(), (QJsonArray{"C-T", "- -", "--X"}));
     QCOMPARE(json.value(QStringLiteral("solution")).toArray(), (QJsonArray{"CAT", "O E", "WET"}));
     const QJsonObject last = json.value(QStringLiteral("words")).toArray().last().toObject();

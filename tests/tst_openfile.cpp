@@ -105,7 +105,7 @@ void TestOpenFile::dialogOffersPuzzlesFromDocuments()
     const SeenModal seen = runAnsweringModal([&] { open->trigger(); }, std::ref(choose));
     QVERIFY(seen.seen && choose.fileDialog);
     QCOMPARE(choose.folder, documents.path());
-    QCOMPARE(choose.filters.value(0), QStringLiteral("Puzzles (*.puz *.tpz)"));
+    QCOMPARE(choose.filters.value(0), QStringLiteral("Puzzles (*.puz *.tpz *.ipuz *.jpz *.xd)"));
     QCOMPARE(seen.title, QStringLiteral("Open puzzle"));
     // The same entry answers Ctrl+O in both views, also while the menu bar is hidden.
     QVERIFY(window.actions().contains(open));
