@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
+#include "puzzle/grid.h"
+#include "puzzle/readers.h"
+#include "tools/formatwriters.h"
 #include "tools/puzwriter.h"
 
 #include <QDir>
@@ -63,6 +66,8 @@ private slots:
     void publishedExtras();
     void notesOfAPublishedFile();
     void fixtureKeys();
+    void sameInEveryFormat_data();
+    void sameInEveryFormat();
     void arrowWordNumbers();
     void unlockKey_data();
     void unlockKey();
@@ -335,6 +340,85 @@ void TestInspect::usage()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, QByteArray("usage: kvadrel-inspect [--key NNNN] FILE\n"));
+}
+
+// A .puz with what the built-in samples lack: circles, a rebus, notes and the player's fill.
+QByteArray richPuz()
+{
+    PuzSource source;
+    source.rows = QStringList{"CAT", "A.O", "BOP"};
+    source.playerRows = QStringList{"C--", "-.-", "--P"};
+    source.title = QStringLiteral("Rich & <full>");
+    source.author = QStringLiteral("Kvadrel");
+    source.notice = QStringLiteral("Free");
+    source.clues = QStringList{"Feline", "Taxi", "Peak", "Hop & skip"};
+    source.notes = QStringLiteral("See the notepad");
+    source.circled = {0, 8};
+    source.rebusMap = {{2, 0}};
+    source.rebusTable = {{0, QStringLiteral("TEA")}};
+    return writePuz(source);
+}
+
+void TestInspect::sameInEveryFormat_data()
+{
+    QTest::addColumn<QByteArray>("puz");
+    QTest::addColumn<QString>("ending");
+
+    QFile classic(QStringLiteral(KVADREL_SOURCE_DIR "/puzzles/classic.puz"));
+    QFile starter(QStringLiteral(KVADREL_SOURCE_DIR "/puzzles/starter.puz"));
+    QVERIFY(classic.open(QIODevice::ReadOnly) && starter.open(QIODevice::ReadOnly));
+    const QList<std::pair<const char *, QByteArray>> puzzles{
+        {"classic", classic.readAll()}, {"starter", starter.readAll()}, {"rich", richPuz()}};
+    for (const auto &[name, bytes] : puzzles) {
+        for (const char *ending : {"ipuz", "jpz", "zipped.jpz", "xd"})
+            QTest::addRow("%s as %s", name, ending) << bytes << QString::fromLatin1(ending);
+    }
+}
+
+void TestInspect::sameInEveryFormat()
+{
+    QFETCH(QByteArray, puz);
+    QFETCH(QString, ending);
+    QTemporaryDir dir;
+    Grid grid;
+    QCOMPARE(readPuzzle(puz, readPuz, grid), LoadError::None);
+    QByteArray written;
+    if (ending == QLatin1String("ipuz"))
+        written = writeIpuz(grid);
+    else if (ending == QLatin1String("jpz"))
+        written = writeJpz(grid);
+    else if (ending == QLatin1String("xd"))
+        written = writeXd(grid);
+    else
+        written = zipSingle("puzzle.jpz", writeJpz(grid));
+    QVERIFY(!written.isEmpty());
+    const QString original = writeFixture(dir, QStringLiteral("same.puz"), puz);
+    const QString other = writeFixture(dir, QStringLiteral("same.") + ending, written);
+
+    const Run expected = inspect({original});
+    const Run actual = inspect({other});
+    QCOMPARE(actual.err, QByteArray());
+    QCOMPARE(actual.exitCode, 0);
+    QJsonObject want = readJson(expected.out);
+    QJsonObject got = readJson(actual.out);
+    QVERIFY(!want.isEmpty());
+    // The name follows the file's; bars only the formats without .puz have.
+    for (const char *key : {"name", "bars"}) {
+        want.remove(QLatin1String(key));
+        got.remove(QLatin1String(key));
+    }
+    // An .xd file has no place for the player's fill: its squares come back empty.
+    if (ending == QLatin1String("xd")) {
+        QJsonArray empty;
+        for (const QJsonValue &row : want.value(QStringLiteral("fill")).toArray()) {
+            QString text = row.toString();
+            for (QChar &square : text)
+                square = square == u' ' ? square : QChar(u'-');
+            empty.append(text);
+        }
+        want.insert(QStringLiteral("fill"), empty);
+    }
+    QCOMPARE(got, want);
 }
 
 QTEST_GUILESS_MAIN(TestInspect)
