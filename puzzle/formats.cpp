@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/formats.h"
 
-#include <QCoreApplication>
-
 const QList<PuzzleFormat> &puzzleFormats()
 {
     static const QList<PuzzleFormat> formats{
