@@ -119,8 +119,9 @@ bool fitsGrid(const QJsonValue &rows, const Grid &grid)
 
 bool readSquares(const QJsonObject &file, Grid &grid)
 {
-    const QJsonValue block = file.contains(QLatin1String("block")) ? file.value(QLatin1String("block"))
-                                                                    : QJsonValue(QStringLiteral("#"));
+    const QJsonValue block = file.contains(QLatin1String("block"))
+                                 ? file.value(QLatin1String("block"))
+                                 : QJsonValue(QStringLiteral("#"));
     const bool emptyDeclared = file.contains(QLatin1String("empty"));
     const QJsonValue empty = file.value(QLatin1String("empty"));
     const QJsonValue puzzle = file.value(QLatin1String("puzzle"));
@@ -266,6 +267,7 @@ LoadError readIpuz(const QByteArray &data, Grid &grid)
                 fileText(file, "copyright");
     const QString intro = fileText(file, "intro");
     const QString notes = fileText(file, "notes");
-    grid.notes = intro.isEmpty() || notes.isEmpty() ? intro + notes : intro + QStringLiteral("\n\n") + notes;
+    grid.notes =
+        intro.isEmpty() || notes.isEmpty() ? intro + notes : intro + QStringLiteral("\n\n") + notes;
     return finishGrid(grid, clues);
 }

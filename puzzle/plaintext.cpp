@@ -12,10 +12,11 @@ struct NamedCharacter
 };
 
 constexpr NamedCharacter namedCharacters[] = {
-    {"amp", u'&'},      {"lt", u'<'},       {"gt", u'>'},       {"quot", u'"'},
-    {"apos", u'\''},    {"nbsp", u'\u00a0'}, {"ndash", u'\u2013'}, {"mdash", u'\u2014'},
-    {"lsquo", u'\u2018'}, {"rsquo", u'\u2019'}, {"ldquo", u'\u201c'}, {"rdquo", u'\u201d'},
-    {"hellip", u'\u2026'}, {"copy", u'\u00a9'}, {"eacute", u'\u00e9'}, {"deg", u'\u00b0'}, {"frac12", u'\u00bd'},
+    {"amp", u'&'},         {"lt", u'<'},         {"gt", u'>'},          {"quot", u'"'},
+    {"apos", u'\''},       {"nbsp", u'\u00a0'},  {"ndash", u'\u2013'},  {"mdash", u'\u2014'},
+    {"lsquo", u'\u2018'},  {"rsquo", u'\u2019'}, {"ldquo", u'\u201c'},  {"rdquo", u'\u201d'},
+    {"hellip", u'\u2026'}, {"copy", u'\u00a9'},  {"eacute", u'\u00e9'}, {"deg", u'\u00b0'},
+    {"frac12", u'\u00bd'},
 };
 
 // The character a reference's name (between '&' and ';') stands for; empty when it is none.
@@ -71,7 +72,8 @@ QString plainText(const QString &marked)
         const qsizetype semicolon = ch == u'&' ? untagged.indexOf(u';', i + 1) : -1;
         // Names are short: a far semicolon ends some other text.
         if (semicolon > i + 1 && semicolon - i <= 10) {
-            const QString character = referenced(QStringView(untagged).sliced(i + 1, semicolon - i - 1));
+            const QString character =
+                referenced(QStringView(untagged).sliced(i + 1, semicolon - i - 1));
             if (!character.isEmpty()) {
                 text += character;
                 i = semicolon;

@@ -40,12 +40,14 @@ std::optional<QByteArray> zipPuzzleEntry(const QByteArray &data, qsizetype limit
     zip_error_t error;
     zip_error_init(&error);
     // The source reads the caller's bytes in place and never frees them.
-    zip_source_t *source = zip_source_buffer_create(data.constData(), zip_uint64_t(data.size()), 0, &error);
+    zip_source_t *source =
+        zip_source_buffer_create(data.constData(), zip_uint64_t(data.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
         return std::nullopt;
     }
-    const std::unique_ptr<zip_t, ArchiveClose> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    const std::unique_ptr<zip_t, ArchiveClose> archive(
+        zip_open_from_source(source, ZIP_RDONLY, &error));
     zip_error_fini(&error);
     if (!archive) {
         zip_source_free(source);
@@ -54,7 +56,8 @@ std::optional<QByteArray> zipPuzzleEntry(const QByteArray &data, qsizetype limit
     const zip_int64_t entry = puzzleEntry(archive.get());
     if (entry < 0)
         return std::nullopt;
-    const std::unique_ptr<zip_file_t, FileClose> file(zip_fopen_index(archive.get(), zip_uint64_t(entry), 0));
+    const std::unique_ptr<zip_file_t, FileClose> file(
+        zip_fopen_index(archive.get(), zip_uint64_t(entry), 0));
     if (!file)
         return std::nullopt;
     // Read in pieces up to one byte past the limit, whatever size the archive claims.

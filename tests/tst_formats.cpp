@@ -18,16 +18,26 @@ void TestFormats::chosenByEnding_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("ending"); // empty: no format
 
-    QTest::newRow("puz") << "/a/b.puz" << "puz";
-    QTest::newRow("tpz") << "b.tpz" << "tpz";
-    QTest::newRow("ipuz") << "/a/b.ipuz" << "ipuz";
-    QTest::newRow("jpz") << "b.jpz" << "jpz";
-    QTest::newRow("xd") << "/a/b.c/d.xd" << "xd";
-    QTest::newRow("ipuz is not puz") << "b.xpuz" << "";
-    QTest::newRow("no dot") << "bxd" << "";
-    QTest::newRow("upper case") << "B.IPUZ" << "";
-    QTest::newRow("ending in a folder") << "/a.xd/b" << "";
-    QTest::newRow("dot only") << "b.xd." << "";
+    QTest::newRow("puz") << "/a/b.puz"
+                         << "puz";
+    QTest::newRow("tpz") << "b.tpz"
+                         << "tpz";
+    QTest::newRow("ipuz") << "/a/b.ipuz"
+                          << "ipuz";
+    QTest::newRow("jpz") << "b.jpz"
+                         << "jpz";
+    QTest::newRow("xd") << "/a/b.c/d.xd"
+                        << "xd";
+    QTest::newRow("ipuz is not puz") << "b.xpuz"
+                                     << "";
+    QTest::newRow("no dot") << "bxd"
+                            << "";
+    QTest::newRow("upper case") << "B.IPUZ"
+                                << "";
+    QTest::newRow("ending in a folder") << "/a.xd/b"
+                                        << "";
+    QTest::newRow("dot only") << "b.xd."
+                              << "";
 }
 
 void TestFormats::chosenByEnding()

@@ -28,7 +28,10 @@ Grid barredGrid(const QStringList &rows, const QString &bars)
     for (const QString &bar : bars.split(u' ', Qt::SkipEmptyParts)) {
         Cell &square = grid.cells[bar.section(u':', 0, 0).toInt()];
         for (const QChar side : bar.section(u':', 1)) {
-            square.style |= side == u'T' ? BarTop : side == u'L' ? BarLeft : side == u'B' ? BarBottom : BarRight;
+            square.style |= side == u'T'   ? BarTop
+                            : side == u'L' ? BarLeft
+                            : side == u'B' ? BarBottom
+                                           : BarRight;
         }
     }
     return grid;
@@ -60,28 +63,30 @@ void TestGridWords::words_data()
     QTest::addColumn<QString>("marks");
 
     QTest::newRow("no bars") << open3 << ""
-                             << "1A CAT |1D COW |2D ARE |3D TED |4A ORE |5A WED " << "";
-    QTest::newRow("bar splits a row")
-        << open3 << "0:R"
-        << "1D COW |2A AT |2D ARE |3D TED |4A ORE |5A WED " << "b0R b1L";
-    QTest::newRow("bar given on the far square")
-        << open3 << "1:L"
-        << "1D COW |2A AT |2D ARE |3D TED |4A ORE |5A WED " << "b0R b1L";
-    QTest::newRow("bar given on both squares")
-        << open3 << "0:R 1:L"
-        << "1D COW |2A AT |2D ARE |3D TED |4A ORE |5A WED " << "b0R b1L";
-    QTest::newRow("bar across a column")
-        << open3 << "4:B"
-        << "1A CAT |1D COW |2D AR |3D TED |4A ORE |5A WED " << "b4B b7T";
-    QTest::newRow("bars and a block")
-        << QStringList{"CAT", "O#E", "WED"} << "2:B"
-        << "1A CAT |1D COW |2D ED |3A WED " << "b2B b5T";
+                             << "1A CAT |1D COW |2D ARE |3D TED |4A ORE |5A WED "
+                             << "";
+    QTest::newRow("bar splits a row") << open3 << "0:R"
+                                      << "1D COW |2A AT |2D ARE |3D TED |4A ORE |5A WED "
+                                      << "b0R b1L";
+    QTest::newRow("bar given on the far square") << open3 << "1:L"
+                                                 << "1D COW |2A AT |2D ARE |3D TED |4A ORE |5A WED "
+                                                 << "b0R b1L";
+    QTest::newRow("bar given on both squares") << open3 << "0:R 1:L"
+                                               << "1D COW |2A AT |2D ARE |3D TED |4A ORE |5A WED "
+                                               << "b0R b1L";
+    QTest::newRow("bar across a column") << open3 << "4:B"
+                                         << "1A CAT |1D COW |2D AR |3D TED |4A ORE |5A WED "
+                                         << "b4B b7T";
+    QTest::newRow("bars and a block") << QStringList{"CAT", "O#E", "WED"} << "2:B"
+                                      << "1A CAT |1D COW |2D ED |3A WED "
+                                      << "b2B b5T";
     QTest::newRow("bars on the edge change nothing")
         << open3 << "0:TL 8:BR"
-        << "1A CAT |1D COW |2D ARE |3D TED |4A ORE |5A WED " << "b0TL b8BR";
-    QTest::newRow("no square is no word")
-        << QStringList{"CA_", "OR_", "WED"} << ""
-        << "1A CA |1D COW |2D ARE |3A OR |4A WED " << "";
+        << "1A CAT |1D COW |2D ARE |3D TED |4A ORE |5A WED "
+        << "b0TL b8BR";
+    QTest::newRow("no square is no word") << QStringList{"CA_", "OR_", "WED"} << ""
+                                          << "1A CA |1D COW |2D ARE |3A OR |4A WED "
+                                          << "";
 }
 
 void TestGridWords::words()
@@ -103,8 +108,7 @@ void TestGridWords::fileNumbers_data()
         << QList<int>{0, 7, 1, 8, 2, 9, 3, 10, 6, 11}
         << "7A CAT |7D COW |8D ARE |9D TED |10A ORE |11A WED ";
     QTest::newRow("a start unnumbered: standard")
-        << QList<int>{0, 7, 1, 8, 2, 9}
-        << "1A CAT |1D COW |2D ARE |3D TED |4A ORE |5A WED ";
+        << QList<int>{0, 7, 1, 8, 2, 9} << "1A CAT |1D COW |2D ARE |3D TED |4A ORE |5A WED ";
 }
 
 void TestGridWords::fileNumbers()
@@ -146,7 +150,10 @@ void TestGridWords::cursorFollowsBars()
     const bool down = key == int(CursorKey::Down) || (x == 1 && y == 1) || (x == 0 && y == 0);
     const int word = down && start.downIndex >= 0 ? start.downIndex : start.acrossIndex;
     const CursorStep step = applyCursorKey(grid, {x, y, word}, CursorKey(key), u'X');
-    QTEST(QStringLiteral("%1,%2 %3").arg(step.cursor.x).arg(step.cursor.y).arg(grid.answer(step.cursor.word)),
+    QTEST(QStringLiteral("%1,%2 %3")
+              .arg(step.cursor.x)
+              .arg(step.cursor.y)
+              .arg(grid.answer(step.cursor.word)),
           "after");
 }
 

@@ -70,8 +70,8 @@ void TestIpuzReader::reads_data()
 
     const LoadError ok = LoadError::None;
     QTest::newRow("plain") << bytes(small()) << ok << smallSquares << smallWords << "";
-    QTest::newRow("wrapped") << "ipuz(" + bytes(small()) + ")\n" << ok << smallSquares
-                             << smallWords << "";
+    QTest::newRow("wrapped") << "ipuz(" + bytes(small()) + ")\n"
+                             << ok << smallSquares << smallWords << "";
     QTest::newRow("unnumbered, empty as text")
         << bytes(small({{"version", "http://ipuz.org/v1"},
                         {"puzzle", rows({{"0", "0", "0"}, {"0", "#", "0"}, {"0", "0", "0"}})}}))
@@ -83,62 +83,94 @@ void TestIpuzReader::reads_data()
                         {"solution", rows({{"C", "A", "T"}, {"A", "X", "O"}, {"B", "O", "P"}})}}))
         << ok << smallSquares << smallWords << "";
     QTest::newRow("null is no square")
-        << bytes(small({{"puzzle", rows({{1, 0, 2}, {0, QJsonValue(), 0}, {3, 0, 0}})},
-                        {"solution", rows({{"C", "A", "T"}, {"A", QJsonValue(), "O"}, {"B", "O", "P"}})}}))
+        << bytes(small(
+               {{"puzzle", rows({{1, 0, 2}, {0, QJsonValue(), 0}, {3, 0, 0}})},
+                {"solution", rows({{"C", "A", "T"}, {"A", QJsonValue(), "O"}, {"B", "O", "P"}})}}))
         << ok << "CAT/A_O/BOP" << smallWords << "";
-    QTest::newRow("rebus")
-        << bytes(small({{"solution", rows({{"star", "A", "T"}, {"A", "#", "O"}, {"B", "O", "P"}})}}))
-        << ok << "[STAR]AT/A#O/BOP"
-        << "1A SAT Feline|1D SAB Taxi|2D TOP Peak|3A BOP Hop" << "";
+    QTest::newRow("rebus") << bytes(small(
+                                  {{"solution",
+                                    rows({{"star", "A", "T"}, {"A", "#", "O"}, {"B", "O", "P"}})}}))
+                           << ok << "[STAR]AT/A#O/BOP"
+                           << "1A SAT Feline|1D SAB Taxi|2D TOP Peak|3A BOP Hop"
+                           << "";
     QTest::newRow("saved fill")
-        << bytes(small({{"saved", rows({{"C", "", 0}, {"", "#", ""}, {QJsonObject{{"value", "B"}}, "", "P"}})}}))
+        << bytes(small(
+               {{"saved",
+                 rows({{"C", "", 0}, {"", "#", ""}, {QJsonObject{{"value", "B"}}, "", "P"}})}}))
         << ok << smallSquares << smallWords << "e0=C e6=B e8=P";
     QTest::newRow("styles")
-        << bytes(small({{"puzzle",
-                         rows({{QJsonObject{{"cell", 1}, {"style", QJsonObject{{"shapebg", "circle"}}}}, 0, 2},
-                               {QJsonObject{{"cell", 0}, {"style", QJsonObject{{"color", "CCCCCC"}}}}, "#", 0},
-                               {3, QJsonObject{{"cell", 0}, {"style", QJsonObject{{"highlight", true}}}}, 0}})}}))
+        << bytes(small(
+               {{"puzzle",
+                 rows({{QJsonObject{{"cell", 1}, {"style", QJsonObject{{"shapebg", "circle"}}}}, 0,
+                        2},
+                       {QJsonObject{{"cell", 0}, {"style", QJsonObject{{"color", "CCCCCC"}}}}, "#",
+                        0},
+                       {3, QJsonObject{{"cell", 0}, {"style", QJsonObject{{"highlight", true}}}},
+                        0}})}}))
         << ok << smallSquares << smallWords << "c0 s3 s7";
     QTest::newRow("bar ends a word, standard numbers")
-        << bytes(small({{"puzzle",
-                         rows({{0, 0, QJsonObject{{"cell", 0}, {"style", QJsonObject{{"barred", "B"}}}}},
-                               {0, "#", 0},
-                               {0, 0, 0}})}}))
-        << ok << smallSquares << "1A CAT Feline|1D CAB Taxi|2D OP Peak|3A BOP Hop" << "b2B b5T";
+        << bytes(small(
+               {{"puzzle",
+                 rows({{0, 0, QJsonObject{{"cell", 0}, {"style", QJsonObject{{"barred", "B"}}}}},
+                       {0, "#", 0},
+                       {0, 0, 0}})}}))
+        << ok << smallSquares << "1A CAT Feline|1D CAB Taxi|2D OP Peak|3A BOP Hop"
+        << "b2B b5T";
     QTest::newRow("clue objects, markup, enumerations")
-        << bytes(small({{"clues",
-                         QJsonObject{{"Across:Horizontal",
-                                      QJsonArray{QJsonObject{{"number", "1"}, {"clue", "<i>Feline</i> &amp; co"}, {"enumeration", "3"}},
-                                                 QJsonObject{{"number", 3}, {"clue", "Hop (3)"}, {"enumeration", "3"}}}},
-                                     {"Down:Vertical", QJsonArray{"Taxi", "Peak&#8217;s"}}}}}))
-        << ok << smallSquares << "1A CAT Feline & co (3)|1D CAB Taxi|2D TOP Peak’s|3A BOP Hop (3)" << "";
+        << bytes(small(
+               {{"clues", QJsonObject{{"Across:Horizontal",
+                                       QJsonArray{QJsonObject{{"number", "1"},
+                                                              {"clue", "<i>Feline</i> &amp; co"},
+                                                              {"enumeration", "3"}},
+                                                  QJsonObject{{"number", 3},
+                                                              {"clue", "Hop (3)"},
+                                                              {"enumeration", "3"}}}},
+                                      {"Down:Vertical", QJsonArray{"Taxi", "Peak&#8217;s"}}}}}))
+        << ok << smallSquares << "1A CAT Feline & co (3)|1D CAB Taxi|2D TOP Peak’s|3A BOP Hop (3)"
+        << "";
 
-    QTest::newRow("not JSON") << QByteArray("{\"puzzle\": [") << LoadError::Malformed << "" << ""
+    QTest::newRow("not JSON") << QByteArray("{\"puzzle\": [") << LoadError::Malformed << ""
+                              << ""
                               << "";
-    QTest::newRow("no crossword")
-        << bytes(small({{"kind", QJsonArray{"http://ipuz.org/sudoku#1"}}})) << LoadError::Malformed
-        << "" << "" << "";
+    QTest::newRow("no crossword") << bytes(
+                                         small({{"kind", QJsonArray{"http://ipuz.org/sudoku#1"}}}))
+                                  << LoadError::Malformed << ""
+                                  << ""
+                                  << "";
     QTest::newRow("nested 65 deep")
         << "{\"kind\":[\"crossword\"],\"x\":" + nested(64) + "}" << LoadError::TooLarge << ""
-        << "" << "";
-    QTest::newRow("too wide")
-        << bytes(small({{"dimensions", QJsonObject{{"width", 256}, {"height", 3}}}}))
-        << LoadError::InvalidSize << "" << "" << "";
-    QTest::newRow("no size")
-        << bytes(small({{"dimensions", QJsonObject{{"width", 0}, {"height", 3}}}}))
-        << LoadError::InvalidSize << "" << "" << "";
-    QTest::newRow("rows missing")
-        << bytes(small({{"puzzle", rows({{1, 0, 2}, {0, "#", 0}})}})) << LoadError::InvalidContent
-        << "" << "" << "";
+        << ""
+        << "";
+    QTest::newRow("too wide") << bytes(small(
+                                     {{"dimensions", QJsonObject{{"width", 256}, {"height", 3}}}}))
+                              << LoadError::InvalidSize << ""
+                              << ""
+                              << "";
+    QTest::newRow("no size") << bytes(small(
+                                    {{"dimensions", QJsonObject{{"width", 0}, {"height", 3}}}}))
+                             << LoadError::InvalidSize << ""
+                             << ""
+                             << "";
+    QTest::newRow("rows missing") << bytes(small({{"puzzle", rows({{1, 0, 2}, {0, "#", 0}})}}))
+                                  << LoadError::InvalidContent << ""
+                                  << ""
+                                  << "";
     QTest::newRow("open square without solution")
-        << bytes(small({{"solution", rows({{"C", "A", "T"}, {"A", "#", QJsonValue()}, {"B", "O", "P"}})}}))
-        << LoadError::InvalidContent << "" << "" << "";
+        << bytes(small(
+               {{"solution", rows({{"C", "A", "T"}, {"A", "#", QJsonValue()}, {"B", "O", "P"}})}}))
+        << LoadError::InvalidContent << ""
+        << ""
+        << "";
     QTest::newRow("clue for no word")
         << bytes(small({{"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{9, "Nowhere"}}}}}}))
-        << LoadError::InvalidContent << "" << "" << "";
+        << LoadError::InvalidContent << ""
+        << ""
+        << "";
     QTest::newRow("too many bare clues")
         << bytes(small({{"clues", QJsonObject{{"Down", QJsonArray{"A", "B", "C"}}}}}))
-        << LoadError::InvalidContent << "" << "" << "";
+        << LoadError::InvalidContent << ""
+        << ""
+        << "";
 }
 
 void TestIpuzReader::reads()

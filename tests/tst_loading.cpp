@@ -104,10 +104,10 @@ void TestLoading::badFilesOfOtherFormats_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("JSON cut off") << "cut.ipuz" << QByteArray("{\"kind\": [") << "Puzzle cut\nis damaged or not a puzzle";
-    QTest::newRow("nested too deeply")
-        << "deep.ipuz" << QByteArray(100, '[') + QByteArray(100, ']')
-        << "Puzzle deep\nis too large or nested too deeply";
+    QTest::newRow("JSON cut off") << "cut.ipuz" << QByteArray("{\"kind\": [")
+                                  << "Puzzle cut\nis damaged or not a puzzle";
+    QTest::newRow("nested too deeply") << "deep.ipuz" << QByteArray(100, '[') + QByteArray(100, ']')
+                                       << "Puzzle deep\nis too large or nested too deeply";
     QTest::newRow("entity declarations")
         << "bomb.jpz"
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE c [<!ENTITY a \"aaaa\">"

@@ -45,38 +45,46 @@ void TestXdReader::reads_data()
                                   << "";
     QTest::newRow("carriage returns")
         << plain("CAT\nA#O\nBOP").replace("\n", "\r\n") << ok << smallSquares << smallWords << "";
-    QTest::newRow("sections")
-        << "## Metadata\n" + header + "\n## Grid\n\nCAT\nA.O\nBOP\n\n## Clues\n\n" + clues +
-               "\n## Notes\nfine\n"
-        << ok << smallSquares << smallWords << "";
-    QTest::newRow("no square") << plain("CAT\nA_O\nBOP") << ok << "CAT/A_O/BOP" << smallWords
-                               << "";
+    QTest::newRow("sections") << "## Metadata\n" + header +
+                                     "\n## Grid\n\nCAT\nA.O\nBOP\n\n## Clues\n\n" + clues +
+                                     "\n## Notes\nfine\n"
+                              << ok << smallSquares << smallWords << "";
+    QTest::newRow("no square") << plain("CAT\nA_O\nBOP") << ok << "CAT/A_O/BOP" << smallWords << "";
     QTest::newRow("circled") << plain("cAT\nA#O\nBOp") << ok << smallSquares << smallWords
                              << "c0 c8";
-    QTest::newRow("shaded")
-        << plain("cAT\nA#O\nBOp", header + "Special: shaded\n") << ok << smallSquares
-        << smallWords << "s0 s8";
+    QTest::newRow("shaded") << plain("cAT\nA#O\nBOp", header + "Special: shaded\n") << ok
+                            << smallSquares << smallWords << "s0 s8";
     QTest::newRow("rebus")
         << plain("1AT\nA#O\nBOP", header + "Rebus: 1=STAR 2=MOON\n",
                  "A1. Star sign ~ STARAT\nA3. Hop ~ BOP\nD1. Taxi ~ STARAB\nD2. Peak ~ TOP\n")
-        << ok << "[STAR]AT/A#O/BOP" << "1A SAT Star sign|1D SAB Taxi|2D TOP Peak|3A BOP Hop"
+        << ok << "[STAR]AT/A#O/BOP"
+        << "1A SAT Star sign|1D SAB Taxi|2D TOP Peak|3A BOP Hop"
         << "";
     QTest::newRow("clue markup")
-        << plain("CAT\nA#O\nBOP", header,
-                 "A1. <i>Feline</i> &amp; co ~ CAT\nA3. Hop ~ BOP\nD1. Taxi ~ CAB\nD2. Peak ~ TOP\n")
-        << ok << smallSquares << "1A CAT Feline & co|1D CAB Taxi|2D TOP Peak|3A BOP Hop" << "";
+        << plain(
+               "CAT\nA#O\nBOP", header,
+               "A1. <i>Feline</i> &amp; co ~ CAT\nA3. Hop ~ BOP\nD1. Taxi ~ CAB\nD2. Peak ~ TOP\n")
+        << ok << smallSquares << "1A CAT Feline & co|1D CAB Taxi|2D TOP Peak|3A BOP Hop"
+        << "";
 
-    QTest::newRow("no grid") << QByteArray(header) << LoadError::InvalidSize << "" << "" << "";
+    QTest::newRow("no grid") << QByteArray(header) << LoadError::InvalidSize << ""
+                             << ""
+                             << "";
     QTest::newRow("ragged rows") << plain("CAT\nA#\nBOP") << LoadError::InvalidContent << ""
-                                 << "" << "";
+                                 << ""
+                                 << "";
     QTest::newRow("too wide") << plain(QByteArray(256, 'A')) << LoadError::InvalidSize << ""
-                              << "" << "";
+                              << ""
+                              << "";
     QTest::newRow("clue for no word")
-        << plain("CAT\nA#O\nBOP", header, "A9. Nowhere ~ CAT\n") << LoadError::InvalidContent
-        << "" << "" << "";
+        << plain("CAT\nA#O\nBOP", header, "A9. Nowhere ~ CAT\n") << LoadError::InvalidContent << ""
+        << ""
+        << "";
     QTest::newRow("clue line not a clue")
         << plain("CAT\nA#O\nBOP", header, "A1. Feline ~ CAT\nrandom words\n")
-        << LoadError::InvalidContent << "" << "" << "";
+        << LoadError::InvalidContent << ""
+        << ""
+        << "";
 }
 
 void TestXdReader::reads()
@@ -100,14 +108,15 @@ void TestXdReader::texts_data()
     QTest::addColumn<QString>("notes");
 
     QTest::newRow("header") << plain("CAT\nA#O\nBOP", header + "Notes: Read this\n")
-                            << "Small\nA. Setter\nNobody" << "Read this";
-    QTest::newRow("notes after the clues")
-        << plain("CAT\nA#O\nBOP") + "\n\nA note &amp; more\n" << "Small\nA. Setter\nNobody"
-        << "A note & more";
-    QTest::newRow("notes section")
-        << "## Metadata\nTitle: T\n## Grid\nCAT\nA#O\nBOP\n## Clues\n" + clues +
-               "## Notes\nSection notes\n"
-        << "T\n\n" << "Section notes";
+                            << "Small\nA. Setter\nNobody"
+                            << "Read this";
+    QTest::newRow("notes after the clues") << plain("CAT\nA#O\nBOP") + "\n\nA note &amp; more\n"
+                                           << "Small\nA. Setter\nNobody"
+                                           << "A note & more";
+    QTest::newRow("notes section") << "## Metadata\nTitle: T\n## Grid\nCAT\nA#O\nBOP\n## Clues\n" +
+                                          clues + "## Notes\nSection notes\n"
+                                   << "T\n\n"
+                                   << "Section notes";
 }
 
 void TestXdReader::texts()

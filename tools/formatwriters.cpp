@@ -152,9 +152,9 @@ QByteArray writeJpz(const Grid &grid)
                 xml.writeAttribute(QStringLiteral("background-shape"), QStringLiteral("circle"));
             if (c.style & Shaded)
                 xml.writeAttribute(QStringLiteral("background-color"), QStringLiteral("#C0C0C0"));
-            for (const auto &[bit, name] : {std::pair{BarTop, "top-bar"}, std::pair{BarLeft, "left-bar"},
-                                            std::pair{BarBottom, "bottom-bar"},
-                                            std::pair{BarRight, "right-bar"}}) {
+            for (const auto &[bit, name] :
+                 {std::pair{BarTop, "top-bar"}, std::pair{BarLeft, "left-bar"},
+                  std::pair{BarBottom, "bottom-bar"}, std::pair{BarRight, "right-bar"}}) {
                 if (c.style & bit)
                     xml.writeAttribute(QLatin1String(name), QStringLiteral("true"));
             }
@@ -168,16 +168,19 @@ QByteArray writeJpz(const Grid &grid)
         xml.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
         const int lastX = w.across ? w.x + w.length : w.x + 1;
         const int lastY = w.across ? w.y + 1 : w.y + w.length;
-        xml.writeAttribute(QStringLiteral("x"), w.across ? QStringLiteral("%1-%2").arg(w.x + 1).arg(lastX)
-                                                         : QString::number(w.x + 1));
-        xml.writeAttribute(QStringLiteral("y"), w.across ? QString::number(w.y + 1)
-                                                         : QStringLiteral("%1-%2").arg(w.y + 1).arg(lastY));
+        xml.writeAttribute(QStringLiteral("x"),
+                           w.across ? QStringLiteral("%1-%2").arg(w.x + 1).arg(lastX)
+                                    : QString::number(w.x + 1));
+        xml.writeAttribute(QStringLiteral("y"),
+                           w.across ? QString::number(w.y + 1)
+                                    : QStringLiteral("%1-%2").arg(w.y + 1).arg(lastY));
         xml.writeEndElement();
     }
     for (const bool across : {true, false}) {
         xml.writeStartElement(QStringLiteral("clues"));
         xml.writeStartElement(QStringLiteral("title"));
-        xml.writeTextElement(QStringLiteral("b"), across ? QStringLiteral("Across") : QStringLiteral("Down"));
+        xml.writeTextElement(QStringLiteral("b"),
+                             across ? QStringLiteral("Across") : QStringLiteral("Down"));
         xml.writeEndElement();
         for (int i = 0; i < grid.numWords; ++i) {
             if (grid.words.at(i).across != across)
@@ -255,7 +258,8 @@ QByteArray zipSingle(const QByteArray &name, const QByteArray &contents)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("archive.zip"));
     int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
         return {};
     zip_source_t *source =

@@ -12,9 +12,9 @@ Q_DECLARE_METATYPE(LoadError)
 namespace QTest {
 template <> inline char *toString(const LoadError &error)
 {
-    static const char *const names[] = {"None",        "Unreadable",     "InvalidHeader",
-                                        "InvalidHeaderOrType", "InvalidSize", "InvalidContent",
-                                        "Malformed",   "TooLarge",       "Declarations"};
+    static const char *const names[] = {
+        "None",           "Unreadable", "InvalidHeader", "InvalidHeaderOrType", "InvalidSize",
+        "InvalidContent", "Malformed",  "TooLarge",      "Declarations"};
     return qstrdup(names[int(error)]);
 }
 } // namespace QTest
