@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -202,10 +203,12 @@ bool readClues(const QJsonObject &file, QList<FileClue> &clues)
                 return false;
             }
             if (!number.isUndefined()) {
-                bool ok = false;
-                clue.number = textOf(number).toInt(&ok);
-                if (!ok || clue.number < 0)
+                // A clue over linked words ("1/5", "1-3") belongs to the first of them.
+                static const QRegularExpression leading(QStringLiteral("^\\s*(\\d{1,9})"));
+                const QRegularExpressionMatch digits = leading.match(textOf(number));
+                if (!digits.hasMatch())
                     return false;
+                clue.number = digits.captured(1).toInt();
             }
             clue.text = withEnumeration(plainText(text), plainText(enumeration));
             clues.append(clue);

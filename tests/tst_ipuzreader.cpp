@@ -129,6 +129,14 @@ void TestIpuzReader::reads_data()
         << ok << smallSquares << "1A CAT Feline & co (3)|1D CAB Taxi|2D TOP Peak’s|3A BOP Hop (3)"
         << "";
 
+    QTest::newRow("linked clue numbers")
+        << bytes(small({{"clues",
+                         QJsonObject{{"Across", QJsonArray{QJsonArray{"1/3", "Two words"}}}}}}))
+        << ok << smallSquares << "1A CAT Two words|1D CAB |2D TOP |3A BOP " << "";
+    QTest::newRow("clue number not a number")
+        << bytes(small({{"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{"one", "x"}}}}}}))
+        << LoadError::InvalidContent << "" << "" << "";
+
     QTest::newRow("not JSON") << QByteArray("{\"puzzle\": [") << LoadError::Malformed << ""
                               << ""
                               << "";
