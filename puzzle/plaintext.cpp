@@ -52,9 +52,14 @@ QString plainText(const QString &marked)
 {
     QString untagged;
     untagged.reserve(marked.size());
+    // The next '>' is looked for once for all the '<' before it (-1: none is left), so that
+    // a text of many '<' costs no more than its length.
+    qsizetype nextClose = 0;
     for (qsizetype i = 0; i < marked.size(); ++i) {
         const QChar ch = marked.at(i);
-        const qsizetype close = ch == u'<' ? marked.indexOf(u'>', i + 1) : -1;
+        if (ch == u'<' && nextClose >= 0 && nextClose <= i)
+            nextClose = marked.indexOf(u'>', i + 1);
+        const qsizetype close = ch == u'<' ? nextClose : -1;
         // A '<' that opens no tag ("a < b") is a character of the text.
         const bool tag = close > i + 1 && (marked.at(i + 1).isLetter() || marked.at(i + 1) == u'/');
         if (!tag) {
@@ -69,9 +74,14 @@ QString plainText(const QString &marked)
     text.reserve(untagged.size());
     for (qsizetype i = 0; i < untagged.size(); ++i) {
         const QChar ch = untagged.at(i);
-        const qsizetype semicolon = ch == u'&' ? untagged.indexOf(u';', i + 1) : -1;
-        // Names are short: a far semicolon ends some other text.
-        if (semicolon > i + 1 && semicolon - i <= 10) {
+        // Names are short: only a near semicolon ends one.
+        const qsizetype near = ch == u'&' ? QStringView(untagged)
+                                                .sliced(i + 1)
+                                                .first(qMin<qsizetype>(10, untagged.size() - i - 1))
+                                                .indexOf(u';')
+                                          : -1;
+        const qsizetype semicolon = near < 0 ? -1 : i + 1 + near;
+        if (semicolon > i + 1) {
             const QString character =
                 referenced(QStringView(untagged).sliced(i + 1, semicolon - i - 1));
             if (!character.isEmpty()) {

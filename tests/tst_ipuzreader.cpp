@@ -3,6 +3,7 @@
 #include "puzzle/readers.h"
 #include "support/gridsummary.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,6 +59,7 @@ private slots:
     void reads_data();
     void reads();
     void texts();
+    void longRunsOfMarkupCharacters();
 };
 
 void TestIpuzReader::reads_data()
@@ -207,6 +209,24 @@ void TestIpuzReader::texts()
     QCOMPARE(grid.info, QStringLiteral("Big & small\nA. Setter\n© nobody"));
     QCOMPARE(grid.notes, QStringLiteral("Read\nthis\n\nThen this"));
     QVERIFY(grid.numbered);
+}
+
+// Texts made of '<' that open no tag and '&' that start no reference read in time in
+// proportion to their length (each once looked ahead to the end of the text took minutes).
+void TestIpuzReader::longRunsOfMarkupCharacters()
+{
+    const QString lessThan = QStringLiteral("< ").repeated(1000000);
+    const QString ampersands = QString(1500000, u'&');
+    Grid grid;
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray data = bytes(small(
+        {{"title", lessThan},
+         {"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{1, ampersands}}}}}}));
+    QCOMPARE(readPuzzle(data, readIpuz, grid), LoadError::None);
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(grid.info.section(u'\n', 0, 0), lessThan.trimmed());
+    QCOMPARE(grid.clue(0), ampersands);
 }
 
 QTEST_GUILESS_MAIN(TestIpuzReader)
