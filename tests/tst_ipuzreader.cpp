@@ -36,6 +36,14 @@ QJsonObject small(const QJsonObject &changes = {})
     return file;
 }
 
+// A list holding the one clue: braces around a single QJsonArray would copy it instead.
+QJsonArray listOf(const QJsonArray &clue)
+{
+    QJsonArray list;
+    list.append(clue);
+    return list;
+}
+
 QByteArray bytes(const QJsonObject &file)
 {
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
@@ -132,12 +140,15 @@ void TestIpuzReader::reads_data()
         << "";
 
     QTest::newRow("linked clue numbers")
-        << bytes(small({{"clues",
-                         QJsonObject{{"Across", QJsonArray{QJsonArray{"1/3", "Two words"}}}}}}))
-        << ok << smallSquares << "1A CAT Two words|1D CAB |2D TOP |3A BOP " << "";
+        << bytes(
+               small({{"clues", QJsonObject{{"Across", listOf(QJsonArray{"1/3", "Two words"})}}}}))
+        << ok << smallSquares << "1A CAT Two words|1D CAB |2D TOP |3A BOP "
+        << "";
     QTest::newRow("clue number not a number")
-        << bytes(small({{"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{"one", "x"}}}}}}))
-        << LoadError::InvalidContent << "" << "" << "";
+        << bytes(small({{"clues", QJsonObject{{"Across", listOf(QJsonArray{"one", "x"})}}}}))
+        << LoadError::InvalidContent << ""
+        << ""
+        << "";
 
     QTest::newRow("not JSON") << QByteArray("{\"puzzle\": [") << LoadError::Malformed << ""
                               << ""
@@ -172,7 +183,7 @@ void TestIpuzReader::reads_data()
         << ""
         << "";
     QTest::newRow("clue for no word")
-        << bytes(small({{"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{9, "Nowhere"}}}}}}))
+        << bytes(small({{"clues", QJsonObject{{"Across", listOf(QJsonArray{9, "Nowhere"})}}}}))
         << LoadError::InvalidContent << ""
         << ""
         << "";
@@ -220,9 +231,9 @@ void TestIpuzReader::longRunsOfMarkupCharacters()
     Grid grid;
     QElapsedTimer timer;
     timer.start();
-    const QByteArray data = bytes(small(
-        {{"title", lessThan},
-         {"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{1, ampersands}}}}}}));
+    const QByteArray data =
+        bytes(small({{"title", lessThan},
+                     {"clues", QJsonObject{{"Across", listOf(QJsonArray{1, ampersands})}}}}));
     QCOMPARE(readPuzzle(data, readIpuz, grid), LoadError::None);
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(grid.info.section(u'\n', 0, 0), lessThan.trimmed());
