@@ -68,6 +68,7 @@ private slots:
     void fixtureKeys();
     void sameInEveryFormat_data();
     void sameInEveryFormat();
+    void barsInEveryFormatWithBars();
     void arrowWordNumbers();
     void unlockKey_data();
     void unlockKey();
@@ -357,6 +358,38 @@ QByteArray richPuz()
     source.rebusMap = {{2, 0}};
     source.rebusTable = {{0, QStringLiteral("TEA")}};
     return writePuz(source);
+}
+
+// A barred, shaded grid with a place without a square reads the same, bars too, from the
+// formats that have bars.
+void TestInspect::barsInEveryFormatWithBars()
+{
+    const QByteArray ipuz =
+        R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 3},)"
+        R"("puzzle": [[{"cell": 1, "style": {"barred": "R"}}, 2, 3],)"
+        R"([4, {"cell": 0, "style": {"barred": "B"}}, {"cell": 0, "style": {"highlight": true}}],)"
+        R"([5, 0, null]], "solution": [["C", "A", "T"], ["O", "R", "E"], ["W", "E", null]],)"
+        R"("clues": {"Across": [[2, "At"], [4, "Ore"], [5, "We"]], "Down": [[1, "Cow"]]}})";
+    QTemporaryDir dir;
+    Grid grid;
+    QCOMPARE(readPuzzle(ipuz, readIpuz, grid), LoadError::None);
+    const Run original = inspect({writeFixture(dir, QStringLiteral("bars.ipuz"), ipuz)});
+    QCOMPARE(original.exitCode, 0);
+    QJsonObject want = readJson(original.out);
+    QCOMPARE(want.value(QStringLiteral("bars")).toObject(),
+             (QJsonObject{{"0", "R"}, {"1", "L"}, {"4", "B"}, {"7", "T"}}));
+    want.remove(QStringLiteral("name"));
+    const QList<std::pair<QString, QByteArray>> others{
+        {QStringLiteral("again.ipuz"), writeIpuz(grid)},
+        {QStringLiteral("bars.jpz"), writeJpz(grid)},
+        {QStringLiteral("zipped.jpz"), zipSingle("bars.xml", writeJpz(grid))}};
+    for (const auto &[name, bytes] : others) {
+        const Run run = inspect({writeFixture(dir, name, bytes)});
+        QCOMPARE(run.exitCode, 0);
+        QJsonObject got = readJson(run.out);
+        got.remove(QStringLiteral("name"));
+        QVERIFY2(got == want, qPrintable(name));
+    }
 }
 
 void TestInspect::sameInEveryFormat_data()
