@@ -8,6 +8,7 @@
 #include "platform/qpemenubar.h"
 #include "platform/resource.h"
 #include "platform/savefailure.h"
+#include "puzzle/formats.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -32,7 +33,7 @@ QByteArray droppedPuzzle(const QMimeData *data)
             continue;
         const QByteArray path =
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        if (path.endsWith(".puz") || path.endsWith(".tpz"))
+        if (isPuzzlePath(path))
             return path;
     }
     return {};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "puzzle/formats.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -46,7 +48,8 @@ StartRequest parseCommandLine(const QByteArrayList &arguments)
     parser.addOption(fileOption);
     parser.addPositionalArgument(
         QCoreApplication::translate("Kvadrel", "FILE"),
-        QCoreApplication::translate("Kvadrel", "The puzzle to open (.puz or .tpz)."),
+        QCoreApplication::translate("Kvadrel", "The puzzle to open (%1).")
+            .arg(QStringLiteral(".") + puzzleEndings().join(QStringLiteral(", ."))),
         QCoreApplication::translate("Kvadrel", "[FILE]"));
 
     if (!parser.parse(texts)) {

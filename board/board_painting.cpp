@@ -13,7 +13,7 @@
 
 namespace {
 
-enum Fill { White, Yellow, Black, FillCount };
+enum Fill { White, Yellow, Black, Grey, FillCount };
 
 // A rectangle of squares of one fill, grown row by row while the next row has a run of the
 // same fill over the same columns: a column of blocked squares or a down word is one
@@ -25,6 +25,34 @@ struct Span
     int top;   // row
     Fill fill;
 };
+
+// Bars and places without a square go over the grid lines. Most grids have neither: one
+// look at each exposed square's style byte.
+void paintStyles(const Grid &puzzle, const SquarePainter &squarePainter, QPoint origin,
+                 const QColor &background, int c0, int r0, int c1, int r1)
+{
+    const int size = squarePainter.cellSize;
+    auto isSquare = [&](int c, int r) {
+        return puzzle.contains(c, r) && !(puzzle.cell(c, r).style & NoSquare);
+    };
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const Cell &square = puzzle.cell(c, r);
+            if (!square.style)
+                continue;
+            const QRect R(origin.x() + c * size, origin.y() + r * size, size + 1, size + 1);
+            if (square.style & NoSquare) {
+                const bool beside[8] = {isSquare(c - 1, r - 1), isSquare(c, r - 1),
+                                        isSquare(c + 1, r - 1), isSquare(c + 1, r),
+                                        isSquare(c + 1, r + 1), isSquare(c, r + 1),
+                                        isSquare(c - 1, r + 1), isSquare(c - 1, r)};
+                squarePainter.paintNoSquare(R, background, beside);
+            } else {
+                squarePainter.paintBars(R, square);
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -42,7 +70,7 @@ void Board::requestRepaint(const QRect &exposed)
         return;
 
     using namespace squarecolours;
-    const std::array<QColor, FillCount> colours{white, yellow, black};
+    const std::array<QColor, FillCount> colours{white, yellow, black, shadeGrey};
     const int current = currentWord();
     const Grid &puzzle = grid();
 
@@ -65,7 +93,9 @@ void Board::requestRepaint(const QRect &exposed)
             return Black;
         const bool inCurrent =
             current >= 0 && (square.acrossIndex == current || square.downIndex == current);
-        return inCurrent ? Yellow : White;
+        if (inCurrent)
+            return Yellow;
+        return square.style & Shaded ? Grey : White;
     };
 
     // The picture is what painting square after square gives: each square's fill, its letter
@@ -151,6 +181,8 @@ void Board::requestRepaint(const QRect &exposed)
     painter.setPen(Qt::NoPen);
     painter.setBrush(black);
     painter.drawRects(lines.data(), int(lines.size()));
+    paintStyles(puzzle, squarePainter, QPoint(offsetX, offsetY),
+                drawArea->palette().window().color(), c0, r0, c1, r1);
 
     // The cursor goes over its square once the whole grid is painted.
     if (cursorShown()) {
@@ -168,5 +200,6 @@ void Board::requestRepaint(const QRect &exposed)
         painter.restore();
         squarePainter.paintContent(R, puzzle.cell(cursor.x, cursor.y));
         painter.drawRect(R.adjusted(0, 0, -1, -1));
+        squarePainter.paintBars(R, puzzle.cell(cursor.x, cursor.y));
     }
 }

@@ -78,9 +78,70 @@ const NumberedLayout &NumberedLayouts::forSize(int cellSize)
 
 void SquarePainter::paint(const QRect &R, const Cell &square, const QColor &fill) const
 {
-    painter.fillRect(R, fill);
+    painter.fillRect(R, fillFor(square, fill));
     paintContent(R, square);
     painter.drawRect(R.adjusted(0, 0, -1, -1));
+    paintBars(R, square);
+}
+
+QColor SquarePainter::fillFor(const Cell &square, const QColor &fill)
+{
+    return (square.style & Shaded) && fill == white ? shadeGrey : fill;
+}
+
+int SquarePainter::barWidth(int cellSize)
+{
+    return qMax(3, (cellSize * 3 + 10) / 20);
+}
+
+void SquarePainter::paintBars(const QRect &R, const Cell &square) const
+{
+    if (!(square.style & (BarTop | BarLeft | BarBottom | BarRight)))
+        return;
+    // R holds the square and its outline: cellSize + 1 pixels each way.
+    const int width = barWidth(cellSize);
+    const int before = (width - 1) / 2;
+    const int left = R.left();
+    const int top = R.top();
+    const int right = left + cellSize;
+    const int bottom = top + cellSize;
+    const int length = cellSize + 1;
+    if (square.style & BarTop)
+        painter.fillRect(left, top - before, length, width, black);
+    if (square.style & BarBottom)
+        painter.fillRect(left, bottom - before, length, width, black);
+    if (square.style & BarLeft)
+        painter.fillRect(left - before, top, width, length, black);
+    if (square.style & BarRight)
+        painter.fillRect(right - before, top, width, length, black);
+}
+
+void SquarePainter::paintNoSquare(const QRect &R, const QColor &background,
+                                  const bool squareBeside[8]) const
+{
+    const int left = R.left();
+    const int top = R.top();
+    const int right = left + cellSize;
+    const int bottom = top + cellSize;
+    painter.fillRect(left + 1, top + 1, cellSize - 1, cellSize - 1, background);
+    // The sides: between the corners, kept where a square lies beyond.
+    if (!squareBeside[1])
+        painter.fillRect(left + 1, top, cellSize - 1, 1, background);
+    if (!squareBeside[3])
+        painter.fillRect(right, top + 1, 1, cellSize - 1, background);
+    if (!squareBeside[5])
+        painter.fillRect(left + 1, bottom, cellSize - 1, 1, background);
+    if (!squareBeside[7])
+        painter.fillRect(left, top + 1, 1, cellSize - 1, background);
+    // A corner goes only where none of the three squares that share it is a square.
+    if (!squareBeside[7] && !squareBeside[0] && !squareBeside[1])
+        painter.fillRect(left, top, 1, 1, background);
+    if (!squareBeside[1] && !squareBeside[2] && !squareBeside[3])
+        painter.fillRect(right, top, 1, 1, background);
+    if (!squareBeside[3] && !squareBeside[4] && !squareBeside[5])
+        painter.fillRect(right, bottom, 1, 1, background);
+    if (!squareBeside[5] && !squareBeside[6] && !squareBeside[7])
+        painter.fillRect(left, bottom, 1, 1, background);
 }
 
 void SquarePainter::paintContent(const QRect &R, const Cell &square) const

@@ -17,6 +17,8 @@ const QColor yellow(255, 255, 0);
 const QColor red(255, 0, 0);
 const QColor black(0, 0, 0);
 const QColor circleGrey(128, 128, 128);
+// A shaded square's fill where it would be white.
+const QColor shadeGrey(220, 220, 220);
 // The cursor square: a blue fill inside a dark blue frame, told apart from the yellow
 // word, the white squares and the red hint letters whatever the desktop's colours.
 const QColor cursorFill(150, 200, 255);
@@ -57,8 +59,20 @@ struct SquarePainter
     bool numbersShown;
     NumberedLayout layout;
 
-    // The whole square, as squares are painted one after the other.
+    // The whole square, as squares are painted one after the other: a shaded square's
+    // white fill is grey; its bars go over its outline.
     void paint(const QRect &R, const Cell &square, const QColor &fill) const;
+    // The grey of a shaded square for a white fill; the fill itself otherwise.
+    static QColor fillFor(const Cell &square, const QColor &fill);
+    // The bars on the square's own sides: thick lines centred on its outline, 3 pixels at
+    // 20-pixel squares and growing with the square.
+    void paintBars(const QRect &R, const Cell &square) const;
+    static int barWidth(int cellSize);
+    // A place without a square: the background over it and over those parts of its outline
+    // that no square beside it shares. `squareBeside` says, for the neighbours from the top
+    // left clockwise (top left, top, top right, right, bottom right, bottom, bottom left,
+    // left), which are squares.
+    void paintNoSquare(const QRect &R, const QColor &background, const bool squareBeside[8]) const;
     // What lies inside the square's lines, over its fill: circle, number and letters.
     void paintContent(const QRect &R, const Cell &square) const;
     void paintLetters(const QRect &R, const Cell &square) const;

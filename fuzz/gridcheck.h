@@ -14,7 +14,7 @@ struct Grid;
 #define FUZZ_CHECK(condition) ((condition) ? void(0) : fuzzFailure(#condition, __FILE__, __LINE__))
 
 enum class GridSource {
-    Puz, // every word's run is exactly its answer
+    Puz, // every word's run is exactly its answer (.puz, .ipuz, .jpz, .xd)
     Tpz, // a later word of the same direction may take over squares of an earlier one
 };
 

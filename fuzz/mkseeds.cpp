@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora: kvadrel-fuzz-seeds DIR fills DIR/<target>/ with small valid
 // and nearly valid inputs, so the fuzzers start from the formats' real shapes.
+#include "puzzle/grid.h"
+#include "puzzle/readers.h"
+#include "tools/formatwriters.h"
 #include "tools/puzwriter.h"
 
 #include <QByteArray>
@@ -171,6 +174,62 @@ void settingsSeeds(const QString &dir)
           "HintTimeout=@Variant(\\0\\0\\0\\x2\\0\\0\\x13\\x88)\r\n");
 }
 
+// The grid of a .puz written by the project's own writer, for the other formats' seeds.
+Grid gridOf(const PuzSource &source)
+{
+    Grid grid;
+    readPuzzle(writePuz(source), readPuz, grid);
+    return grid;
+}
+
+// Three grids in each of the other formats: open, with a block, and with circles, a rebus,
+// a shade, bars and a place without a square.
+QList<Grid> formatGrids()
+{
+    PuzSource rich = puzzle({"CAT", "A.O", "BOP"});
+    rich.circled = {0, 8};
+    rich.rebusMap = {{2, 0}};
+    rich.rebusTable = {{0, QStringLiteral("TEA")}};
+    rich.notes = QStringLiteral("Notes & <i>more</i>");
+    Grid styled = gridOf(rich);
+    styled.cells[3].style = Shaded;
+    styled.cells[0].style = BarRight;
+    styled.cells[1].style = BarLeft;
+    styled.cells[4].style = NoSquare;
+    return {gridOf(puzzle({"CAT", "ORE", "WET"})), gridOf(puzzle({"CAT", "O.E", "WET"})),
+            gridOf(rich), styled};
+}
+
+void ipuzSeeds(const QString &dir)
+{
+    const QList<Grid> grids = formatGrids();
+    for (int i = 0; i < grids.size(); ++i)
+        write(dir, QStringLiteral("grid%1.ipuz").arg(i), writeIpuz(grids.at(i)));
+    write(dir, "wrapped.ipuz", "ipuz(" + writeIpuz(grids.first()) + ")");
+    write(dir, "nested.ipuz", "{\"kind\":[\"crossword\"],\"x\":" + QByteArray(70, '[') + "}");
+}
+
+void jpzSeeds(const QString &dir)
+{
+    const QList<Grid> grids = formatGrids();
+    for (int i = 0; i < grids.size(); ++i)
+        write(dir, QStringLiteral("grid%1.jpz").arg(i), writeJpz(grids.at(i)));
+    write(dir, "zipped.jpz", zipSingle("puzzle.xml", writeJpz(grids.last())));
+    write(dir, "doctype.jpz",
+          "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"a\">]><crossword-compiler>&a;"
+          "</crossword-compiler>");
+}
+
+void xdSeeds(const QString &dir)
+{
+    const QList<Grid> grids = formatGrids();
+    for (int i = 0; i < grids.size(); ++i)
+        write(dir, QStringLiteral("grid%1.xd").arg(i), writeXd(grids.at(i)));
+    write(dir, "sections.xd",
+          "## Metadata\nTitle: T\n## Grid\nCAT\nA.O\nBOP\n## Clues\nA1. Feline ~ CAT\n"
+          "## Notes\nfine\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -184,5 +243,8 @@ int main(int argc, char **argv)
     tpzSeeds(root + QStringLiteral("/fuzz_tpz"));
     progressSeeds(root + QStringLiteral("/fuzz_progress"));
     settingsSeeds(root + QStringLiteral("/fuzz_settings"));
+    ipuzSeeds(root + QStringLiteral("/fuzz_ipuz"));
+    jpzSeeds(root + QStringLiteral("/fuzz_jpz"));
+    xdSeeds(root + QStringLiteral("/fuzz_xd"));
     return ok ? 0 : 1;
 }

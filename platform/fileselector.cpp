@@ -5,6 +5,7 @@
 #include "platform/documentlistmodel.h"
 #include "platform/openfiledialog.h"
 #include "platform/widesttext.h"
+#include "puzzle/formats.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -21,7 +22,7 @@ namespace {
 QStringList extensionsFor(const QString &mimeType)
 {
     if (mimeType == QLatin1String("application/kvadrel"))
-        return {QStringLiteral("puz"), QStringLiteral("tpz")};
+        return puzzleEndings();
     return {};
 }
 

@@ -2,7 +2,9 @@
 #include "platform/openfiledialog.h"
 
 #include "platform/fileselector.h"
+#include "puzzle/formats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 OpenFileDialog::OpenFileDialog(QWidget *parent) : QFileDialog(parent, tr("Open puzzle"))
@@ -10,8 +12,13 @@ OpenFileDialog::OpenFileDialog(QWidget *parent) : QFileDialog(parent, tr("Open p
     setObjectName(QStringLiteral("open_file_dialog"));
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
-    setNameFilters(
-        {tr("Puzzles (*.puz *.tpz)"), tr("Crosswords (*.puz)"), tr("Arrow-word puzzles (*.tpz)")});
+    QStringList filters{tr("Puzzles (%1)").arg(puzzlePatterns())};
+    for (const PuzzleFormat &format : puzzleFormats()) {
+        filters << QStringLiteral("%1 (*.%2)")
+                       .arg(QCoreApplication::translate("Formats", format.filterName),
+                            QLatin1String(format.ending));
+    }
+    setNameFilters(filters);
     const QStringList folders = FileSelector::searchFolders();
     const QString documents = folders.isEmpty() ? QString() : folders.constFirst();
     setDirectory(QDir(documents).exists() ? documents : QDir::homePath());

@@ -36,6 +36,9 @@ const QLatin1String keyField("key=");
 
 } // namespace
 
+// A 255 x 255 grid holds 65,025 squares: the style byte lives in the square's spare byte.
+static_assert(sizeof(Cell) == 24);
+
 const QString &Cell::solutionRebus() const
 {
     static const QString none;

@@ -20,6 +20,17 @@ struct CellRebus : QSharedData
     QString entry;
 };
 
+// How a square looks beyond its letters: bars on its sides (a bar ends a word as a block
+// does), a grey shade, or no square at all (background, played like a block).
+enum CellStyle : quint8 {
+    BarTop = 0x01,
+    BarLeft = 0x02,
+    BarBottom = 0x04,
+    BarRight = 0x08,
+    Shaded = 0x10,
+    NoSquare = 0x20,
+};
+
 // One square of the grid. Small, as a 255 x 255 grid holds 65,025 of them.
 struct Cell
 {
@@ -29,6 +40,7 @@ struct Cell
     QChar entry = u' ';      // ' ' while the square is empty; the first letter of a rebus entry
     quint16 number = 0;      // the printed clue number of a square where a word starts, else 0
     bool circled = false;
+    quint8 style = 0; // CellStyle bits
 
     // The whole solution of a rebus square; empty for any other.
     const QString &solutionRebus() const;

@@ -24,6 +24,15 @@ QString loadErrorMessage(LoadError error, const QString &name)
     case LoadError::InvalidContent:
         text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nhas invalid content");
         break;
+    case LoadError::Malformed:
+        text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nis damaged or not a puzzle");
+        break;
+    case LoadError::TooLarge:
+        text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nis too large or nested too deeply");
+        break;
+    case LoadError::Declarations:
+        text = QT_TRANSLATE_NOOP("Board", "Puzzle %1\nhas declarations, which are not read");
+        break;
     }
     return QCoreApplication::translate("Board", text).arg(name);
 }

@@ -10,7 +10,10 @@ enum class LoadError {
     InvalidHeader,       // too short for a header
     InvalidHeaderOrType, // .puz: wrong magic, too short for its grid, or an empty grid
     InvalidSize,         // .tpz: no usable size line
-    InvalidContent,      // .tpz: an entry line that does not parse or does not fit
+    InvalidContent,      // an entry line, cells or clues that do not fit the grid
+    Malformed,           // not well-formed JSON, XML or zip; no puzzle where one belongs
+    TooLarge,            // nested too deeply, or an archive entry larger than any puzzle
+    Declarations,        // XML that declares a document type or entities: never expanded
 };
 
 // The message the Board shows for an error, translated, with the document's name filled in.

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/readers.h"
 
+#include "puzzle/formats.h"
 #include "puzzle/grid.h"
 
 PuzzleReader readerFor(const QString &path)
 {
-    const QString ending = path.right(4);
-    if (ending == QLatin1String(".puz"))
-        return readPuz;
-    if (ending == QLatin1String(".tpz"))
-        return readTpz;
-    return nullptr;
+    const PuzzleFormat *format = formatFor(path);
+    return format ? format->reader : nullptr;
 }
 
 LoadError readPuzzle(const QByteArray &data, PuzzleReader reader, Grid &grid)

@@ -13,9 +13,12 @@ using PuzzleReader = LoadError (*)(const QByteArray &data, Grid &grid);
 
 LoadError readPuz(const QByteArray &data, Grid &grid);
 LoadError readTpz(const QByteArray &data, Grid &grid);
+LoadError readIpuz(const QByteArray &data, Grid &grid);
+LoadError readJpz(const QByteArray &data, Grid &grid);
+LoadError readXd(const QByteArray &data, Grid &grid);
 
-// The reader for a file path, chosen by its last four characters (".puz" or ".tpz",
-// case-sensitive); null for any other path.
+// The reader for a file path, chosen by its ending (puzzle/formats.h, case-sensitive);
+// null for any other path.
 PuzzleReader readerFor(const QString &path);
 
 // Runs the reader over a file's bytes; on any error the grid is left empty.

@@ -126,7 +126,8 @@ void TestDesktopFiles::desktopEntry()
     QCOMPARE(keys.value(QStringLiteral("Icon")), appId);
     QCOMPARE(keys.value(QStringLiteral("Categories")), QStringLiteral("Game;LogicGame;"));
     QCOMPARE(keys.value(QStringLiteral("MimeType")),
-             QStringLiteral("application/x-crossword;application/x-kvadrel-arrowword;"));
+             QStringLiteral("application/x-crossword;application/x-kvadrel-arrowword;"
+                            "application/x-ipuz;application/x-jpz;application/x-xd;"));
 
     QFile metainfo(installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)));
     QVERIFY(metainfo.open(QIODevice::ReadOnly));
@@ -184,6 +185,12 @@ void TestDesktopFiles::fileTypes_data()
     QTest::newRow(".tpz is text") << "arrows.tpz" << tpz << byDefault << "text/plain" << true;
     // The program reads only the lower-case endings.
     QTest::newRow(".PUZ by name") << "LOUD.PUZ" << text << byName << crossword << false;
+    QTest::newRow(".ipuz") << "small.ipuz" << QByteArray("{\"kind\": []}") << byName
+                           << "application/x-ipuz" << true;
+    QTest::newRow(".jpz") << "small.jpz" << QByteArray("PK\x03\x04") << byName
+                          << "application/x-jpz" << true;
+    QTest::newRow(".xd") << "small.xd" << QByteArray("Title: T\n\n\nAB\n") << byName
+                         << "application/x-xd" << true;
 }
 
 void TestDesktopFiles::fileTypes()

@@ -91,6 +91,9 @@ void TestFileSelector::listsBuiltInAndUserDocuments()
     writeFixture(documents, QStringLiteral("zebra.puz"), "x");
     writeFixture(documents, QStringLiteral("a/b/apple.tpz"), "x");
     writeFixture(documents, QStringLiteral("a/notes.txt"), "x");
+    writeFixture(documents, QStringLiteral("a/open.ipuz"), "x");
+    writeFixture(documents, QStringLiteral("applet.jpz"), "x");
+    writeFixture(documents, QStringLiteral("a/b/archive.xd"), "x");
     writeFixture(documents, QStringLiteral("a/b/c/d/deep.puz"), "x");
     writeFixture(documents, QStringLiteral("a/b/c/d/e/too-deep.puz"), "x");
 
@@ -105,13 +108,13 @@ void TestFileSelector::listsBuiltInAndUserDocuments()
             users << doc.name();
     }
     QVERIFY(builtIn >= 2);
-    QCOMPARE(users, QStringList({"apple", "deep", "zebra"}));
+    QCOMPARE(users, QStringList({"apple", "applet", "archive", "deep", "open", "zebra"}));
 
     // Shown again, the list follows the folder.
     selector.hide();
     QVERIFY(QFile::remove(documents.filePath(QStringLiteral("zebra.puz"))));
     selector.show();
-    QCOMPARE(documentList(selector)->model()->rowCount(), builtIn + 2);
+    QCOMPARE(documentList(selector)->model()->rowCount(), builtIn + 5);
 }
 
 void TestFileSelector::clickAndReturnChoose()

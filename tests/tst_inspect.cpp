@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
+#include "puzzle/grid.h"
+#include "puzzle/readers.h"
+#include "tools/formatwriters.h"
 #include "tools/puzwriter.h"
 
 #include <QDir>
@@ -39,7 +42,7 @@ Run inspect(const QStringList &args)
 }
 
 // What the tool prints beyond what the published files' expectations name.
-const QStringList addedKeys{"circled", "diagramless", "fill", "locked", "notes", "rebus"};
+const QStringList addedKeys{"bars", "circled", "diagramless", "fill", "locked", "notes", "rebus"};
 
 QJsonObject readJson(const QByteArray &bytes)
 {
@@ -63,6 +66,9 @@ private slots:
     void publishedExtras();
     void notesOfAPublishedFile();
     void fixtureKeys();
+    void sameInEveryFormat_data();
+    void sameInEveryFormat();
+    void barsInEveryFormatWithBars();
     void arrowWordNumbers();
     void unlockKey_data();
     void unlockKey();
@@ -197,6 +203,9 @@ void TestInspect::fixtureKeys()
     QCOMPARE(json.value(QStringLiteral("rebus")).toObject(), (QJsonObject{{"2", "TEA"}}));
     QCOMPARE(json.value(QStringLiteral("locked")).toBool(), false);
     QCOMPARE(json.value(QStringLiteral("diagramless")).toBool(), true);
+    // A .puz has no bars: the key is there, empty.
+    QVERIFY(json.contains(QStringLiteral("bars")));
+    QCOMPARE(json.value(QStringLiteral("bars")).toObject(), QJsonObject());
     QCOMPARE(json.value(QStringLiteral("fill")).toArray(), (QJsonArray{"C-T", "- -", "--X"}));
     QCOMPARE(json.value(QStringLiteral("solution")).toArray(), (QJsonArray{"CAT", "O E", "WET"}));
     const QJsonObject last = json.value(QStringLiteral("words")).toArray().last().toObject();
@@ -332,6 +341,117 @@ void TestInspect::usage()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, QByteArray("usage: kvadrel-inspect [--key NNNN] FILE\n"));
+}
+
+// A .puz with what the built-in samples lack: circles, a rebus, notes and the player's fill.
+QByteArray richPuz()
+{
+    PuzSource source;
+    source.rows = QStringList{"CAT", "A.O", "BOP"};
+    source.playerRows = QStringList{"C--", "-.-", "--P"};
+    source.title = QStringLiteral("Rich & <full>");
+    source.author = QStringLiteral("Kvadrel");
+    source.notice = QStringLiteral("Free");
+    source.clues = QStringList{"Feline", "Taxi", "Peak", "Hop & skip"};
+    source.notes = QStringLiteral("See the notepad");
+    source.circled = {0, 8};
+    source.rebusMap = {{2, 0}};
+    source.rebusTable = {{0, QStringLiteral("TEA")}};
+    return writePuz(source);
+}
+
+// A barred, shaded grid with a place without a square reads the same, bars too, from the
+// formats that have bars.
+void TestInspect::barsInEveryFormatWithBars()
+{
+    const QByteArray ipuz =
+        R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 3},)"
+        R"("puzzle": [[{"cell": 1, "style": {"barred": "R"}}, 2, 3],)"
+        R"([4, {"cell": 0, "style": {"barred": "B"}}, {"cell": 0, "style": {"highlight": true}}],)"
+        R"([5, 0, null]], "solution": [["C", "A", "T"], ["O", "R", "E"], ["W", "E", null]],)"
+        R"("clues": {"Across": [[2, "At"], [4, "Ore"], [5, "We"]], "Down": [[1, "Cow"]]}})";
+    QTemporaryDir dir;
+    Grid grid;
+    QCOMPARE(readPuzzle(ipuz, readIpuz, grid), LoadError::None);
+    const Run original = inspect({writeFixture(dir, QStringLiteral("bars.ipuz"), ipuz)});
+    QCOMPARE(original.exitCode, 0);
+    QJsonObject want = readJson(original.out);
+    QCOMPARE(want.value(QStringLiteral("bars")).toObject(),
+             (QJsonObject{{"0", "R"}, {"1", "L"}, {"4", "B"}, {"7", "T"}}));
+    want.remove(QStringLiteral("name"));
+    const QList<std::pair<QString, QByteArray>> others{
+        {QStringLiteral("again.ipuz"), writeIpuz(grid)},
+        {QStringLiteral("bars.jpz"), writeJpz(grid)},
+        {QStringLiteral("zipped.jpz"), zipSingle("bars.xml", writeJpz(grid))}};
+    for (const auto &[name, bytes] : others) {
+        const Run run = inspect({writeFixture(dir, name, bytes)});
+        QCOMPARE(run.exitCode, 0);
+        QJsonObject got = readJson(run.out);
+        got.remove(QStringLiteral("name"));
+        QVERIFY2(got == want, qPrintable(name));
+    }
+}
+
+void TestInspect::sameInEveryFormat_data()
+{
+    QTest::addColumn<QByteArray>("puz");
+    QTest::addColumn<QString>("ending");
+
+    QFile classic(QStringLiteral(KVADREL_SOURCE_DIR "/puzzles/classic.puz"));
+    QFile starter(QStringLiteral(KVADREL_SOURCE_DIR "/puzzles/starter.puz"));
+    QVERIFY(classic.open(QIODevice::ReadOnly) && starter.open(QIODevice::ReadOnly));
+    const QList<std::pair<const char *, QByteArray>> puzzles{
+        {"classic", classic.readAll()}, {"starter", starter.readAll()}, {"rich", richPuz()}};
+    for (const auto &[name, bytes] : puzzles) {
+        for (const char *ending : {"ipuz", "jpz", "zipped.jpz", "xd"})
+            QTest::addRow("%s as %s", name, ending) << bytes << QString::fromLatin1(ending);
+    }
+}
+
+void TestInspect::sameInEveryFormat()
+{
+    QFETCH(QByteArray, puz);
+    QFETCH(QString, ending);
+    QTemporaryDir dir;
+    Grid grid;
+    QCOMPARE(readPuzzle(puz, readPuz, grid), LoadError::None);
+    QByteArray written;
+    if (ending == QLatin1String("ipuz"))
+        written = writeIpuz(grid);
+    else if (ending == QLatin1String("jpz"))
+        written = writeJpz(grid);
+    else if (ending == QLatin1String("xd"))
+        written = writeXd(grid);
+    else
+        written = zipSingle("puzzle.jpz", writeJpz(grid));
+    QVERIFY(!written.isEmpty());
+    const QString original = writeFixture(dir, QStringLiteral("same.puz"), puz);
+    const QString other = writeFixture(dir, QStringLiteral("same.") + ending, written);
+
+    const Run expected = inspect({original});
+    const Run actual = inspect({other});
+    QCOMPARE(actual.err, QByteArray());
+    QCOMPARE(actual.exitCode, 0);
+    QJsonObject want = readJson(expected.out);
+    QJsonObject got = readJson(actual.out);
+    QVERIFY(!want.isEmpty());
+    // The name follows the file's; bars only the formats without .puz have.
+    for (const char *key : {"name", "bars"}) {
+        want.remove(QLatin1String(key));
+        got.remove(QLatin1String(key));
+    }
+    // An .xd file has no place for the player's fill: its squares come back empty.
+    if (ending == QLatin1String("xd")) {
+        QJsonArray empty;
+        for (const QJsonValue &row : want.value(QStringLiteral("fill")).toArray()) {
+            QString text = row.toString();
+            for (QChar &square : text)
+                square = square == u' ' ? square : QChar(u'-');
+            empty.append(text);
+        }
+        want.insert(QStringLiteral("fill"), empty);
+    }
+    QCOMPARE(got, want);
 }
 
 QTEST_GUILESS_MAIN(TestInspect)

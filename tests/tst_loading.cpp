@@ -19,6 +19,8 @@ private slots:
     void extensionIsCaseSensitive_data();
     void extensionIsCaseSensitive();
     void failedLoadEmptiesBoard();
+    void badFilesOfOtherFormats_data();
+    void badFilesOfOtherFormats();
 
 private:
     QTemporaryDir dir;
@@ -94,6 +96,38 @@ void TestLoading::failedLoadEmptiesBoard()
     QCOMPARE(board.grid().width, 0);
     QCOMPARE(board.grid().numWords, 0);
     QCOMPARE(boardWordList(board)->count(), 0);
+}
+
+void TestLoading::badFilesOfOtherFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("JSON cut off") << "cut.ipuz" << QByteArray("{\"kind\": [")
+                                  << "Puzzle cut\nis damaged or not a puzzle";
+    QTest::newRow("nested too deeply") << "deep.ipuz" << QByteArray(100, '[') + QByteArray(100, ']')
+                                       << "Puzzle deep\nis too large or nested too deeply";
+    QTest::newRow("entity declarations")
+        << "bomb.jpz"
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE c [<!ENTITY a \"aaaa\">"
+                      "<!ENTITY b \"&a;&a;&a;&a;\">]><crossword-compiler>&b;</crossword-compiler>")
+        << "Puzzle bomb\nhas declarations, which are not read";
+    QTest::newRow("clue for no word")
+        << "stray.xd" << QByteArray("Title: T\n\n\nAB\n\n\nA7. Nowhere ~ AB\n")
+        << "Puzzle stray\nhas invalid content";
+}
+
+void TestLoading::badFilesOfOtherFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    Board board;
+    const QString path = writeFixture(dir, name, bytes);
+    const SeenModal seen = runAnsweringModal([&] { QVERIFY(!board.load(DocLnk(path))); });
+    QTEST(seen.text, "message");
+    QVERIFY(!board.isLoaded());
+    QCOMPARE(board.grid().width, 0);
 }
 
 QTEST_MAIN(TestLoading)

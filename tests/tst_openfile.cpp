@@ -2,8 +2,11 @@
 #include "app/kvadrel.h"
 #include "board/board.h"
 #include "platform/fileselector.h"
+#include "puzzle/grid.h"
+#include "puzzle/readers.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
+#include "tools/formatwriters.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -105,7 +108,7 @@ void TestOpenFile::dialogOffersPuzzlesFromDocuments()
     const SeenModal seen = runAnsweringModal([&] { open->trigger(); }, std::ref(choose));
     QVERIFY(seen.seen && choose.fileDialog);
     QCOMPARE(choose.folder, documents.path());
-    QCOMPARE(choose.filters.value(0), QStringLiteral("Puzzles (*.puz *.tpz)"));
+    QCOMPARE(choose.filters.value(0), QStringLiteral("Puzzles (*.puz *.tpz *.ipuz *.jpz *.xd)"));
     QCOMPARE(seen.title, QStringLiteral("Open puzzle"));
     // The same entry answers Ctrl+O in both views, also while the menu bar is hidden.
     QVERIFY(window.actions().contains(open));
@@ -159,6 +162,9 @@ void TestOpenFile::drop_data()
     QTest::addColumn<QString>("opened");    // empty: the drop is refused
     QTest::newRow("puz") << QStringList{"Dropped.puz"} << "Dropped";
     QTest::newRow("tpz") << QStringList{"Arrows.tpz"} << "Arrows";
+    QTest::newRow("ipuz") << QStringList{"Open.ipuz"} << "Open";
+    QTest::newRow("jpz") << QStringList{"Applet.jpz"} << "Applet";
+    QTest::newRow("xd") << QStringList{"Archive.xd"} << "Archive";
     QTest::newRow("first puzzle of several")
         << QStringList{"notes.txt", "Second.puz", "Third.puz"} << "Second";
     QTest::newRow("not a puzzle") << QStringList{"notes.txt"} << QString();
@@ -170,11 +176,17 @@ void TestOpenFile::drop()
     QFETCH(QStringList, files);
     QFETCH(QString, opened);
     const QByteArray tpz("#\n3,1\n0,0/EE/AB=Clue\n");
+    const QByteArray puz = writePuz(puzFromRows({"CAT", "A.O", "BOP"}));
+    Grid grid;
+    QCOMPARE(readPuzzle(puz, readPuz, grid), LoadError::None);
     QList<QUrl> urls;
     for (const QString &name : files) {
-        const QByteArray bytes = name.endsWith(QLatin1String(".tpz"))
-                                     ? tpz
-                                     : writePuz(puzFromRows({"CAT", "A.O", "BOP"}));
+        const QString ending = name.section(u'.', -1);
+        const QByteArray bytes = ending == QLatin1String("tpz")    ? tpz
+                                 : ending == QLatin1String("ipuz") ? writeIpuz(grid)
+                                 : ending == QLatin1String("jpz")  ? writeJpz(grid)
+                                 : ending == QLatin1String("xd")   ? writeXd(grid)
+                                                                   : puz;
         urls << QUrl::fromLocalFile(writeFixture(documents, name, bytes));
     }
     Kvadrel window;

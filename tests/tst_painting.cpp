@@ -122,6 +122,8 @@ private slots:
     void sameAsSquareBySquare();
     void textsFollowTheSquareSize_data();
     void textsFollowTheSquareSize();
+    void barsShadesAndNoSquares_data();
+    void barsShadesAndNoSquares();
 };
 
 void TestPainting::fills()
@@ -397,6 +399,64 @@ void TestPainting::textsFollowTheSquareSize()
     shown.refit();
     QVERIFY(BoardProbe::cellSize(b) < before);
     compareWithSquareBySquare(b, QRect(), marks);
+}
+
+// A 3 x 3 grid: a bar between the top row's first two squares, (2, 1) shaded, (2, 2) no
+// square at all.
+const QByteArray barredIpuz =
+    R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 3},)"
+    R"("puzzle": [[{"cell": 1, "style": {"barred": "R"}}, 2, 3],)"
+    R"([4, 0, {"cell": 0, "style": {"highlight": true}}], [5, 0, null]],)"
+    R"("solution": [["C", "A", "T"], ["O", "R", "E"], ["W", "E", null]]})";
+
+void TestPainting::barsShadesAndNoSquares_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("barWidth");
+
+    QTest::newRow("20 px") << QSize(62, 62) << 20 << 3;
+    QTest::newRow("60 px") << QSize(182, 182) << 60 << 9;
+}
+
+void TestPainting::barsShadesAndNoSquares()
+{
+    QFETCH(QSize, view);
+    QFETCH(int, cellSize);
+    QFETCH(int, barWidth);
+    ShownBoard shown(view);
+    const QString path = writeFixture(shown.dir, QStringLiteral("bars.ipuz"), barredIpuz);
+    QVERIFY(shown.board.load(DocLnk(path)));
+    shown.refit();
+    Board &b = shown.board;
+    QCOMPARE(BoardProbe::cellSize(b), cellSize);
+    const QImage image = grab(b);
+    const int ox = BoardProbe::offsetX(b);
+    const int oy = BoardProbe::offsetY(b);
+    const int s = cellSize;
+
+    // Across the bar on the line x = ox + s, at half the square's height: barWidth black
+    // pixels centred on the line, then the squares' fills.
+    const int y = oy + s / 2;
+    const int first = ox + s - (barWidth - 1) / 2;
+    for (int x = first; x < first + barWidth; ++x)
+        QCOMPARE(image.pixelColor(x, y), black);
+    QVERIFY(image.pixelColor(first - 1, y) != black);
+    QVERIFY(image.pixelColor(first + barWidth, y) != black);
+    // An ordinary line stays one pixel: between (1, 0) and (2, 0).
+    QCOMPARE(image.pixelColor(ox + 2 * s, y), black);
+    QVERIFY(image.pixelColor(ox + 2 * s - 1, y) != black);
+    QVERIFY(image.pixelColor(ox + 2 * s + 1, y) != black);
+
+    QCOMPARE(image.pixelColor(centre(b, 2, 1)), squarecolours::shadeGrey);
+    // No square: the background, its outline too where no square shares it.
+    const QColor background = boardDrawArea(b)->palette().window().color();
+    QCOMPARE(image.pixelColor(centre(b, 2, 2)), background);
+    QCOMPARE(image.pixelColor(ox + 3 * s, oy + 2 * s + s / 2), background);
+    QCOMPARE(image.pixelColor(ox + 2 * s + s / 2, oy + 3 * s), background);
+    // The sides it shares with squares stay lines.
+    QCOMPARE(image.pixelColor(ox + 2 * s, oy + 2 * s + s / 2), black);
+    QCOMPARE(image.pixelColor(ox + 2 * s + s / 2, oy + 2 * s), black);
 }
 
 QTEST_MAIN(TestPainting)

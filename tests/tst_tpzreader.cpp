@@ -19,9 +19,9 @@ Q_DECLARE_METATYPE(LoadError)
 
 char *toString(LoadError error)
 {
-    static const char *const names[] = {"None",          "Unreadable",
-                                        "InvalidHeader", "InvalidHeaderOrType",
-                                        "InvalidSize",   "InvalidContent"};
+    static const char *const names[] = {
+        "None",           "Unreadable", "InvalidHeader", "InvalidHeaderOrType", "InvalidSize",
+        "InvalidContent", "Malformed",  "TooLarge",      "Declarations"};
     return qstrdup(names[int(error)]);
 }
 

@@ -41,6 +41,21 @@ template <typename Square> QJsonArray textRows(const Grid &grid, Square square)
     return rows;
 }
 
+// The sides of a square that carry a bar, in the order top, left, bottom, right: "TL".
+QString barSides(quint8 style)
+{
+    QString sides;
+    if (style & BarTop)
+        sides += u'T';
+    if (style & BarLeft)
+        sides += u'L';
+    if (style & BarBottom)
+        sides += u'B';
+    if (style & BarRight)
+        sides += u'R';
+    return sides;
+}
+
 QJsonObject toJson(const Grid &grid, const QString &name)
 {
     QJsonArray words;
@@ -56,11 +71,15 @@ QJsonObject toJson(const Grid &grid, const QString &name)
     }
     QJsonArray circled;
     QJsonObject rebus;
+    QJsonObject bars;
     for (int i = 0; i < grid.cells.size(); ++i) {
         if (grid.cells.at(i).circled)
             circled.append(i);
         if (!grid.cells.at(i).solutionRebus().isEmpty())
             rebus.insert(QString::number(i), grid.cells.at(i).solutionRebus());
+        const QString sides = barSides(grid.cells.at(i).style);
+        if (!sides.isEmpty())
+            bars.insert(QString::number(i), sides);
     }
     const auto solution = [](const Cell &c) { return c.solution; };
     const auto fill = [](const Cell &c) {
@@ -77,6 +96,7 @@ QJsonObject toJson(const Grid &grid, const QString &name)
                        {"notes", grid.notes},
                        {"circled", circled},
                        {"rebus", rebus},
+                       {"bars", bars},
                        {"locked", grid.locked},
                        {"fill", textRows(grid, fill)},
                        {"diagramless", grid.diagramless}};

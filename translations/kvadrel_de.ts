@@ -145,6 +145,24 @@ Enter its four-digit key to unlock it:</source>
         <translation>Die Lösung von %1 ist gesperrt.
 Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
     </message>
+    <message>
+        <source>Puzzle %1
+is damaged or not a puzzle</source>
+        <translation>Das Rätsel %1
+ist beschädigt oder kein Rätsel</translation>
+    </message>
+    <message>
+        <source>Puzzle %1
+is too large or nested too deeply</source>
+        <translation>Das Rätsel %1
+ist zu groß oder zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>Puzzle %1
+has declarations, which are not read</source>
+        <translation>Das Rätsel %1
+enthält Deklarationen, die nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>ButtonDialog</name>
@@ -200,6 +218,29 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
     <message>
         <source>Built-in puzzle</source>
         <translation>Mitgeliefertes Rätsel</translation>
+    </message>
+</context>
+<context>
+    <name>Formats</name>
+    <message>
+        <source>Crosswords</source>
+        <translation>Kreuzworträtsel</translation>
+    </message>
+    <message>
+        <source>Arrow-word puzzles</source>
+        <translation>Schwedenrätsel</translation>
+    </message>
+    <message>
+        <source>ipuz crosswords</source>
+        <translation>ipuz-Kreuzworträtsel</translation>
+    </message>
+    <message>
+        <source>JPZ crosswords</source>
+        <translation>JPZ-Kreuzworträtsel</translation>
+    </message>
+    <message>
+        <source>xd crosswords</source>
+        <translation>xd-Kreuzworträtsel</translation>
     </message>
 </context>
 <context>
@@ -284,10 +325,6 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
     <message>
         <source>FILE</source>
         <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>The puzzle to open (.puz or .tpz).</source>
-        <translation>Das zu öffnende Rätsel (.puz oder .tpz).</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -397,6 +434,10 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
         <source>Clue lists &amp;beside the grid</source>
         <translation>Hinweis&amp;listen neben dem Gitter</translation>
     </message>
+    <message>
+        <source>The puzzle to open (%1).</source>
+        <translation>Das zu öffnende Rätsel (%1).</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
@@ -405,16 +446,8 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
         <translation>Rätsel öffnen</translation>
     </message>
     <message>
-        <source>Puzzles (*.puz *.tpz)</source>
-        <translation>Rätsel (*.puz *.tpz)</translation>
-    </message>
-    <message>
-        <source>Crosswords (*.puz)</source>
-        <translation>Kreuzworträtsel (*.puz)</translation>
-    </message>
-    <message>
-        <source>Arrow-word puzzles (*.tpz)</source>
-        <translation>Schwedenrätsel (*.tpz)</translation>
+        <source>Puzzles (%1)</source>
+        <translation>Rätsel (%1)</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The .xd reader on arbitrary bytes.
+#include "fuzz/gridcheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzReader(readXd, GridSource::Puz, data, size);
+    return 0;
+}
