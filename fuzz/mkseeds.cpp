@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora: kvadrel-fuzz-seeds DIR fills DIR/<target>/ with small valid
 // and nearly valid inputs, so the fuzzers start from the formats' real shapes.
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include <QByteArray>
 #include <QDir>

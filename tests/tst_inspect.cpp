@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include "puzzle/lockedsolution.h"
 
