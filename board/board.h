@@ -99,6 +99,10 @@ public slots:
     void setEntryHelp(bool on);
     // The square entry for the square pressed last.
     void squareEntry();
+    // The puzzle with the letters entered so far on paper, through the print dialog.
+    void print();
+    // Asks where to write the puzzle with the solver's progress as a .puz file.
+    void saveCopy();
 
 signals:
     void undoAvailable(bool available);
