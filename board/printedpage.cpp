@@ -37,6 +37,9 @@ QFont fontOf(int size, bool bold = false)
     QFont font;
     font.setPixelSize(size);
     font.setBold(bold);
+    // Spacing that cannot be seen turns the ligatures off, so that the page's text copies and
+    // searches letter for letter ("fi", not one ligature sign).
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
     return font;
 }
 
