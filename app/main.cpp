@@ -72,7 +72,8 @@ int main(int argc, char **argv)
     if (const std::optional<int> result = printOnly(argc, argv))
         return *result;
     // Pages need no window, nor a display, and never go to a running program.
-    if (parseCommandLine(argumentList(argc, argv)).pdf) {
+    const QByteArrayList arguments = argumentList(argc, argv);
+    if (!arguments.contains("--help-all") && parseCommandLine(arguments).pdf) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         installTranslators(app);
