@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
+#include "support/program.h"
 #include "platform/progressstore.h"
 #include "puzzle/grid.h"
 #include "puzzle/readers.h"
@@ -212,6 +213,7 @@ private slots:
     void paperFollowsTheLocale();
     void refusesWithoutWriting_data();
     void refusesWithoutWriting();
+    void neverHandsOverToARunningWindow();
 };
 
 void TestPrintPdf::setsPuzzlesAsNewspapers_data()
@@ -442,6 +444,23 @@ void TestPrintPdf::refusesWithoutWriting()
     QCOMPARE(program(arguments + options).exitCode, 1);
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+}
+
+void TestPrintPdf::neverHandsOverToARunningWindow()
+{
+    REQUIRE_POPPLER();
+    const QTemporaryDir dir;
+    const QString puzzle = sampleDir + QStringLiteral("/starter.puz");
+    Program window(dir.path(), puzzle);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("kvadrel-instance"))), 30000);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    QCOMPARE(program({QStringLiteral("--print-pdf"), pdf, puzzle}, env).exitCode, 0);
+    QCOMPARE(pageCount(pdf), 1);
+    QCOMPARE(window.process.state(), QProcess::Running);
 }
 
 QTEST_MAIN(TestPrintPdf)
