@@ -3,6 +3,7 @@
 
 #include "board/printedpage.h"
 #include "platform/atomicwrite.h"
+#include "platform/fileselector.h"
 #include "puzzle/puzcopy.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace {
 
@@ -58,7 +58,9 @@ void Board::saveCopy()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(tr("Crosswords (*.puz)"));
     dialog.setDefaultSuffix(QStringLiteral("puz"));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder the document list shows, as the open dialog starts in.
+    const QStringList folders = FileSelector::searchFolders();
+    const QString documents = folders.isEmpty() ? QString() : folders.constFirst();
     dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
     dialog.selectFile(tr("%1 (in progress).puz").arg(doc->name()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
