@@ -8,10 +8,17 @@
 #include "platform/puzzledocument.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 QString writePdf(const PdfRequest &request)
 {
     const DocLnk doc = DocLnk::fromNativePath(request.document);
+    // The pages never take the place of the puzzle they show.
+    const QString puzzle = QFileInfo(doc.file()).canonicalFilePath();
+    if (!puzzle.isEmpty() && puzzle == QFileInfo(request.output).canonicalFilePath()) {
+        return QCoreApplication::translate("Kvadrel", "The PDF file would replace the puzzle %1.")
+            .arg(doc.name());
+    }
     const PuzzleReader reader = readerFor(doc.file());
     Grid grid;
     const LoadError error = reader ? readDocument(doc, reader, grid) : LoadError::Unreadable;
@@ -27,8 +34,8 @@ QString writePdf(const PdfRequest &request)
         grid = emptiedGrid(std::move(grid));
     }
     if (request.withSolution && grid.locked) {
-        return QCoreApplication::translate(
-                   "Kvadrel", "The solution of %1 is locked: it cannot be printed.")
+        return QCoreApplication::translate("Kvadrel",
+                                           "The solution of %1 is locked: it cannot be printed.")
             .arg(doc.name());
     }
     if (!writePuzzlePdf(request.output, grid, request.withSolution))

@@ -57,11 +57,12 @@ StartRequest parseCommandLine(const QByteArrayList &arguments)
     const QCommandLineOption lettersOption(
         QStringLiteral("with-letters"),
         QCoreApplication::translate(
-            "Kvadrel", "With --print-pdf: the saved progress (or the file's own letters) in the grid."));
+            "Kvadrel",
+            "With --print-pdf: the saved progress (or the file's own letters) in the grid."));
     const QCommandLineOption solutionOption(
         QStringLiteral("with-solution"),
-        QCoreApplication::translate("Kvadrel",
-                                    "With --print-pdf: a page with the solution after the puzzle."));
+        QCoreApplication::translate(
+            "Kvadrel", "With --print-pdf: a page with the solution after the puzzle."));
     parser.addOptions({pdfOption, lettersOption, solutionOption});
 
     if (!parser.parse(texts)) {
@@ -90,8 +91,9 @@ StartRequest parseCommandLine(const QByteArrayList &arguments)
                 "Kvadrel", "--print-pdf needs one puzzle FILE after OUT.");
             return request;
         }
-        request.pdf = PdfRequest{parser.value(pdfOption), bytesOf(files.constFirst(), arguments, texts),
-                                 parser.isSet(lettersOption), parser.isSet(solutionOption)};
+        request.pdf =
+            PdfRequest{parser.value(pdfOption), bytesOf(files.constFirst(), arguments, texts),
+                       parser.isSet(lettersOption), parser.isSet(solutionOption)};
         return request;
     }
     if (parser.isSet(lettersOption) || parser.isSet(solutionOption))

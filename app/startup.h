@@ -16,7 +16,7 @@ std::optional<QByteArray> documentArgument(const QByteArrayList &arguments);
 struct PdfRequest
 {
     QString output;
-    QByteArray document; // as the system's bytes
+    QByteArray document;       // as the system's bytes
     bool withLetters = false;  // the saved progress, or the file's own fill; else empty squares
     bool withSolution = false; // an answer key after the puzzle
 };
@@ -32,8 +32,9 @@ struct StartRequest
     int exitCode = 0;
 };
 
-// Reads the arguments (the program's name first): --help, --version, one FILE, the
-// exact "-f PATH" of documentArgument, or --print-pdf OUT FILE with its options (without
-// exactly one FILE it ends with exit code 1 and the reason in `warning`). Arguments it cannot use are reported in `warning`
-// and the program starts with the document list, as it always has for them.
+// Reads the arguments (the program's name first): --help, --version, one FILE, the exact
+// "-f PATH" of documentArgument, or --print-pdf OUT FILE with its options (without exactly
+// one FILE that ends with exit code 1 and the reason in `warning`). Other arguments it cannot
+// use are reported in `warning` and the program starts with the document list, as it always
+// has for them.
 StartRequest parseCommandLine(const QByteArrayList &arguments);

@@ -83,8 +83,9 @@ QList<Item> clueItems(const Grid &grid)
                              : QCoreApplication::translate("Board", "Down"),
                       true};
         for (const int word : words)
-            items << Item{QStringLiteral("%1 %2").arg(grid.words.at(word).number).arg(grid.clue(word)),
-                          false};
+            items << Item{
+                QStringLiteral("%1 %2").arg(grid.words.at(word).number).arg(grid.clue(word)),
+                false};
     }
     return items;
 }
@@ -108,36 +109,42 @@ public:
     std::vector<Placed> place(const std::vector<QRectF> &firstPage, const QRectF &page,
                               int &pages) const
     {
+        // Every column is as wide (pageColumns makes them all): each paragraph is measured
+        // once.
+        const qreal width = pageColumns(page).front().width();
+        std::vector<qreal> heights;
+        heights.reserve(items.size());
+        for (int i = 0; i < items.size(); ++i)
+            heights.push_back(height(i, width));
+
         std::vector<Placed> placed;
         pages = 1;
         std::vector<QRectF> columns = firstPage;
         size_t column = 0;
-        qreal y = columns.empty() ? 0 : columns.front().top();
         auto nextColumn = [&] {
             if (++column >= columns.size()) {
                 ++pages;
                 columns = pageColumns(page);
                 column = 0;
             }
-            y = columns.at(column).top();
         };
         if (columns.empty()) {
             column = size_t(-1);
             pages = 0;
             nextColumn();
         }
+        qreal y = columns.at(column).top();
         for (int i = 0; i < items.size(); ++i) {
-            const qreal width = columns.at(column).width();
-            qreal need = height(i, width);
+            qreal need = heights.at(i);
             // A heading goes with the first line under it.
             if (items.at(i).heading && i + 1 < items.size())
-                need += height(i + 1, width);
-            const bool topOfColumn = y <= columns.at(column).top();
-            if (y + need > columns.at(column).bottom() && !topOfColumn) {
+                need += heights.at(i + 1);
+            if (y + need > columns.at(column).bottom() && y > columns.at(column).top()) {
                 nextColumn();
+                y = columns.at(column).top();
             }
             const QRectF &where = columns.at(column);
-            const QRectF rect(where.left(), y, where.width(), height(i, where.width()));
+            const QRectF rect(where.left(), y, where.width(), heights.at(i));
             placed.push_back({pages - 1, rect, i});
             y = rect.bottom() + (items.at(i).heading ? pt : 1.5 * pt);
             if (i + 1 < items.size() && items.at(i + 1).heading)
@@ -196,8 +203,7 @@ struct GridPlace
 // The largest squares up to `largest` that fit the grid into the area.
 GridPlace fitGrid(const Grid &grid, const QRectF &area, int largest)
 {
-    const int fitting =
-        int(qMin(area.width() / grid.width, area.height() / grid.height)) - 1;
+    const int fitting = int(qMin(area.width() / grid.width, area.height() / grid.height)) - 1;
     GridPlace place{area.topLeft(), qMin(largest, fitting)};
     if (place.square < smallestSquare) {
         place.scale = qMin(area.width() / (grid.width * smallestSquare + 1),
@@ -276,7 +282,7 @@ void paintGrid(QPainter &painter, const Grid &grid, const GridPlace &place)
             const Cell &square = grid.cell(x, y);
             const QList<int> &clues = cluesIn.at(y * grid.width + x);
             const bool open = square.solution != u' ';
-            const QColor fill = open ? squarecolours::white
+            const QColor fill = open              ? squarecolours::white
                                 : clues.isEmpty() ? squarecolours::black
                                                   : clueSquareGrey;
             painter.setFont(letters);
@@ -363,9 +369,9 @@ bool paintPuzzlePages(QPagedPaintDevice &device, const Grid &grid, bool answerKe
         const std::vector<QRectF> fullColumns = ClueFlow::pageColumns(area, top);
         // Beside the grid, one column; the grid over the others.
         const qreal gridWidth = area.right() - fullColumns.at(1).left();
-        GridPlace place = fitGrid(grid, QRectF(fullColumns.at(1).left(), top, gridWidth,
-                                               below.height() * 0.62),
-                                  largestSquare);
+        GridPlace place =
+            fitGrid(grid, QRectF(fullColumns.at(1).left(), top, gridWidth, below.height() * 0.62),
+                    largestSquare);
         const bool beside = place.scale == 1;
         if (!beside)
             place = fitGrid(grid, below, largestSquare);

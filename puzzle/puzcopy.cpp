@@ -55,10 +55,9 @@ void addSquares(const Grid &grid, const QByteArray &marks, PuzSource &source)
             if (!square.entryRebus().isEmpty() || square.entry.unicode() > 0xff)
                 source.rebusFill.insert(i, square.entryText());
             if (!square.solutionRebus().isEmpty()) {
-                const auto entry =
-                    rebusEntries.insert(square.solutionRebus(),
-                                        rebusEntries.value(square.solutionRebus(),
-                                                           int(rebusEntries.size())));
+                const auto entry = rebusEntries.insert(
+                    square.solutionRebus(),
+                    rebusEntries.value(square.solutionRebus(), int(rebusEntries.size())));
                 source.rebusMap.insert(i, entry.value());
                 source.rebusTable.insert(entry.value(), square.solutionRebus());
             }

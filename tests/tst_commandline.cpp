@@ -71,7 +71,7 @@ void TestCommandLine::whatOpens()
 void TestCommandLine::printRequests_data()
 {
     QTest::addColumn<QByteArrayList>("arguments");
-    QTest::addColumn<QString>("pdf"); // "OUT FILE letters solution", empty: no pages
+    QTest::addColumn<QString>("pdf");  // "OUT FILE letters solution", empty: no pages
     QTest::addColumn<int>("exitCode"); // -1: the program goes on
     QTest::addColumn<bool>("warns");
 
@@ -81,8 +81,9 @@ void TestCommandLine::printRequests_data()
     QTest::newRow("both options, FILE first")
         << Args{"kvadrel", "a.puz", "--print-pdf", "o.pdf", "--with-letters", "--with-solution"}
         << QStringLiteral("o.pdf a.puz 1 1") << -1 << false;
-    QTest::newRow("--print-pdf=OUT") << Args{"kvadrel", "--print-pdf=o.pdf", "a.puz", "--with-solution"}
-                                     << QStringLiteral("o.pdf a.puz 0 1") << -1 << false;
+    QTest::newRow("--print-pdf=OUT")
+        << Args{"kvadrel", "--print-pdf=o.pdf", "a.puz", "--with-solution"}
+        << QStringLiteral("o.pdf a.puz 0 1") << -1 << false;
     QTest::newRow("no FILE") << Args{"kvadrel", "--print-pdf", "o.pdf"} << QString() << 1 << true;
     QTest::newRow("two FILEs") << Args{"kvadrel", "--print-pdf", "o.pdf", "a.puz", "b.puz"}
                                << QString() << 1 << true;

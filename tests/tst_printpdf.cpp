@@ -24,8 +24,8 @@ struct Run
     QByteArray err;
 };
 
-Run program(const QStringList &arguments, const QProcessEnvironment &env =
-                                               QProcessEnvironment::systemEnvironment())
+Run program(const QStringList &arguments,
+            const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -43,8 +43,8 @@ QString tool(const char *name)
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
 
-#define REQUIRE_POPPLER()                                                                      \
-    if (tool("pdftotext").isEmpty() || tool("pdftoppm").isEmpty() || tool("pdfinfo").isEmpty()) \
+#define REQUIRE_POPPLER()                                                                          \
+    if (tool("pdftotext").isEmpty() || tool("pdftoppm").isEmpty() || tool("pdfinfo").isEmpty())    \
         QSKIP("poppler-utils (pdftotext, pdftoppm, pdfinfo) are not installed");
 
 QByteArray output(const QString &command, const QStringList &arguments)
@@ -58,7 +58,9 @@ QByteArray output(const QString &command, const QStringList &arguments)
 int pageCount(const QString &pdf)
 {
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(QString::fromUtf8(output(QStringLiteral("pdfinfo"), {pdf}))).captured(1).toInt();
+    return pages.match(QString::fromUtf8(output(QStringLiteral("pdfinfo"), {pdf})))
+        .captured(1)
+        .toInt();
 }
 
 // The text of the pages in the order it is set, every run of white space made one space.
@@ -89,9 +91,9 @@ QImage renderPage(const QString &pdf, int page, const QString &folder)
 {
     const QString stem = QDir(folder).filePath(QStringLiteral("page"));
     output(QStringLiteral("pdftoppm"),
-           {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QString::number(page),
-            QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-            QStringLiteral("-png"), pdf, stem});
+           {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+            QString::number(page), QStringLiteral("-l"), QString::number(page),
+            QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -162,9 +164,7 @@ QStringList expectedRows(const Grid &grid, bool letters)
         QString row;
         for (int x = 0; x < grid.width; ++x) {
             const Cell &square = grid.cell(x, y);
-            row += square.solution == u' '            ? u'#'
-                   : letters && square.entry != u' ' ? u'x'
-                                                      : u'-';
+            row += square.solution == u' ' ? u'#' : letters && square.entry != u' ' ? u'x' : u'-';
         }
         rows << row;
     }
@@ -175,8 +175,8 @@ Grid readGridFile(const QString &path)
 {
     QFile file(path);
     Grid grid;
-    if (!file.open(QIODevice::ReadOnly) || readPuzzle(file.readAll(), readerFor(path), grid) !=
-                                                LoadError::None)
+    if (!file.open(QIODevice::ReadOnly) ||
+        readPuzzle(file.readAll(), readerFor(path), grid) != LoadError::None)
         qFatal("puzzle not read");
     return grid;
 }
@@ -190,7 +190,8 @@ QStringList newspaperOrder(const Grid &grid)
         texts << (across ? QStringLiteral("Across") : QStringLiteral("Down"));
         for (int word = 0; word < grid.numWords; ++word) {
             if (grid.words.at(word).across == across)
-                texts << QStringLiteral("%1 %2").arg(grid.words.at(word).number).arg(grid.clue(word));
+                texts
+                    << QStringLiteral("%1 %2").arg(grid.words.at(word).number).arg(grid.clue(word));
         }
     }
     return texts;
@@ -222,8 +223,8 @@ void TestPrintPdf::setsPuzzlesAsNewspapers_data()
     QTest::newRow("classic 15 x 15") << sampleDir + QStringLiteral("/classic.puz");
     QTest::newRow("starter 5 x 5") << sampleDir + QStringLiteral("/starter.puz");
     const QDir shared(QStringLiteral(KVADREL_SHARED_PUZZLES));
-    for (const char *name : {"nyt_nov0596.puz", "Feb0308_oddnumbering.puz",
-                             "nyt_rebus_with_notes_and_shape.puz"}) {
+    for (const char *name :
+         {"nyt_nov0596.puz", "Feb0308_oddnumbering.puz", "nyt_rebus_with_notes_and_shape.puz"}) {
         QTest::newRow(name) << shared.filePath(QString::fromLatin1(name));
     }
 }
@@ -319,8 +320,8 @@ void TestPrintPdf::fillsWhatIsAsked()
     const QTemporaryDir dir;
     const QString path = writeFixture(dir, QStringLiteral("filled.puz"), writePuz(source));
     if (saved) {
-        QVERIFY(storeProgress(
-            {QStringLiteral("filled"), QStringLiteral("......RENA........LK,0")}));
+        QVERIFY(
+            storeProgress({QStringLiteral("filled"), QStringLiteral("......RENA........LK,0")}));
     }
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
     QCOMPARE(program(QStringList{QStringLiteral("--print-pdf"), pdf, path} + options).exitCode, 0);
@@ -329,15 +330,15 @@ void TestPrintPdf::fillsWhatIsAsked()
     const Grid grid = gridFromSource(source);
     QStringList expected;
     for (const QString &row : shown)
-        expected << QString(row).replace(QRegularExpression(QStringLiteral("[A-Z]")),
-                                         QStringLiteral("x"))
+        expected << QString(row)
+                        .replace(QRegularExpression(QStringLiteral("[A-Z]")), QStringLiteral("x"))
                         .replace(u'.', u'#');
     QCOMPARE(readGrid(renderPage(pdf, 1, dir.path()), grid.width, grid.height).rows, expected);
     if (pages == 2) {
         QStringList key;
         for (const QString &row : rows)
-            key << QString(row).replace(QRegularExpression(QStringLiteral("[A-Z]")),
-                                        QStringLiteral("x"))
+            key << QString(row)
+                       .replace(QRegularExpression(QStringLiteral("[A-Z]")), QStringLiteral("x"))
                        .replace(u'.', u'#');
         QCOMPARE(readGrid(renderPage(pdf, 2, dir.path()), grid.width, grid.height).rows, key);
         QVERIFY(pdfText(pdf, 2).contains(QStringLiteral("Solution")));
@@ -366,7 +367,8 @@ void TestPrintPdf::continuesLongListsAndScalesWideGrids()
     const Rendered rendered = readGrid(page, grid.width, grid.height);
     QCOMPARE(rendered.rows, expectedRows(grid, false));
     // Scaled to the page's width between its margins.
-    QVERIFY2(rendered.rect.width() > page.width() * 0.8, qPrintable(QString::number(rendered.rect.width())));
+    QVERIFY2(rendered.rect.width() > page.width() * 0.8,
+             qPrintable(QString::number(rendered.rect.width())));
     QVERIFY(rendered.rect.right() < page.width());
 }
 
@@ -392,10 +394,11 @@ void TestPrintPdf::paperFollowsTheLocale()
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     const QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    QCOMPARE(program({QStringLiteral("--print-pdf"), pdf, sampleDir + QStringLiteral("/starter.puz")},
-                     env)
-                 .exitCode,
-             0);
+    QCOMPARE(
+        program({QStringLiteral("--print-pdf"), pdf, sampleDir + QStringLiteral("/starter.puz")},
+                env)
+            .exitCode,
+        0);
     QVERIFY(QString::fromUtf8(output(QStringLiteral("pdfinfo"), {pdf})).contains(size));
 }
 
@@ -416,6 +419,8 @@ void TestPrintPdf::refusesWithoutWriting_data()
                                   << QStringList() << QStringLiteral("broken");
     QTest::newRow("no reader") << QStringLiteral("notes.txt") << QByteArray("text") << QStringList()
                                << QStringLiteral("Could not load puzzle");
+    QTest::newRow("OUT is FILE") << QStringLiteral("out.pdf") << writePuz(locked) << QStringList()
+                                 << QStringLiteral("would replace the puzzle");
     QTest::newRow("no file") << QString() << QByteArray() << QStringList()
                              << QStringLiteral("--print-pdf needs one puzzle FILE");
 }
@@ -434,6 +439,11 @@ void TestPrintPdf::refusesWithoutWriting()
     const Run run = program(arguments + options);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(QString::fromLocal8Bit(run.err).contains(message), run.err.constData());
+    if (fileName == QLatin1String("out.pdf")) {
+        // The puzzle named as OUT: still the puzzle.
+        QCOMPARE(QFile(pdf).size(), qint64(bytes.size()));
+        return;
+    }
     QVERIFY(!QFile::exists(pdf));
 
     // A file already there stays as it was.
@@ -452,7 +462,8 @@ void TestPrintPdf::neverHandsOverToARunningWindow()
     const QTemporaryDir dir;
     const QString puzzle = sampleDir + QStringLiteral("/starter.puz");
     Program window(dir.path(), puzzle);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("kvadrel-instance"))), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("kvadrel-instance"))),
+                             30000);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());

@@ -87,8 +87,8 @@ QByteArray sectionData(const QByteArray &file, const char *name)
     return {};
 }
 
-const QStringList rows{QStringLiteral("CAT.."), QStringLiteral("ARENA"),
-                       QStringLiteral("BOXED"), QStringLiteral("..ELK")};
+const QStringList rows{QStringLiteral("CAT.."), QStringLiteral("ARENA"), QStringLiteral("BOXED"),
+                       QStringLiteral("..ELK")};
 
 // Entries as "x,y=TEXT" for each square that holds one.
 QStringList entriesOf(const Grid &grid)
@@ -97,7 +97,8 @@ QStringList entriesOf(const Grid &grid)
     for (int y = 0; y < grid.height; ++y) {
         for (int x = 0; x < grid.width; ++x) {
             if (!grid.cell(x, y).entryText().trimmed().isEmpty())
-                entries << QStringLiteral("%1,%2=%3").arg(x).arg(y).arg(grid.cell(x, y).entryText());
+                entries
+                    << QStringLiteral("%1,%2=%3").arg(x).arg(y).arg(grid.cell(x, y).entryText());
         }
     }
     return entries;
@@ -142,8 +143,8 @@ void TestPuzCopy::keepsTheSolversWork_data()
     PuzSource accents = puzFromRows(rows);
     accents.title = QStringLiteral("Café crème");
     accents.clues[0] = QStringLiteral("Pet, © someone");
-    QTest::newRow("Latin-1 texts") << accents << QStringList{QStringLiteral("1,1=É")}
-                                   << QByteArray("1.3");
+    QTest::newRow("Latin-1 texts")
+        << accents << QStringList{QStringLiteral("1,1=É")} << QByteArray("1.3");
     PuzSource beyondLatin1 = puzFromRows(rows);
     beyondLatin1.utf8Text = true;
     beyondLatin1.version = "2.0";

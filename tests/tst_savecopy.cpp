@@ -18,8 +18,8 @@
 
 namespace {
 
-const QStringList rows{QStringLiteral("CAT.."), QStringLiteral("ARENA"),
-                       QStringLiteral("BOXED"), QStringLiteral("..ELK")};
+const QStringList rows{QStringLiteral("CAT.."), QStringLiteral("ARENA"), QStringLiteral("BOXED"),
+                       QStringLiteral("..ELK")};
 
 QByteArray contents(const QString &path)
 {
@@ -51,14 +51,16 @@ QString saveCopyAs(Board &board, const QString &path, SeenModal *message = nullp
     });
     poll.start();
     QString proposed;
-    const SeenModal dialog = runAnsweringModal([&board] { board.saveCopy(); }, [&](QWidget *w) {
-        auto *files = qobject_cast<QFileDialog *>(w);
-        if (!files || files->accessibleName().isEmpty())
-            return;
-        proposed = QDir(files->directory()).filePath(files->selectedFiles().value(0));
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept");
-    });
+    const SeenModal dialog = runAnsweringModal(
+        [&board] { board.saveCopy(); },
+        [&](QWidget *w) {
+            auto *files = qobject_cast<QFileDialog *>(w);
+            if (!files || files->accessibleName().isEmpty())
+                return;
+            proposed = QDir(files->directory()).filePath(files->selectedFiles().value(0));
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        });
     return dialog.seen ? proposed : QString();
 }
 

@@ -468,6 +468,10 @@ Geben Sie den vierstelligen Schlüssel ein, um sie zu entsperren:</translation>
         <source>--with-letters and --with-solution are used only with --print-pdf.</source>
         <translation>--with-letters und --with-solution gelten nur mit --print-pdf.</translation>
     </message>
+    <message>
+        <source>The PDF file would replace the puzzle %1.</source>
+        <translation>Die PDF-Datei würde das Rätsel %1 ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDialog</name>
