@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/boardfixture.h"
 #include "support/fixtures.h"
+#include "support/modal.h"
 #include "support/program.h"
 #include "platform/progressstore.h"
 #include "puzzle/grid.h"
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -215,6 +219,7 @@ private slots:
     void refusesWithoutWriting_data();
     void refusesWithoutWriting();
     void neverHandsOverToARunningWindow();
+    void printsThroughTheDialog();
 };
 
 void TestPrintPdf::setsPuzzlesAsNewspapers_data()
@@ -472,6 +477,35 @@ void TestPrintPdf::neverHandsOverToARunningWindow()
     QCOMPARE(program({QStringLiteral("--print-pdf"), pdf, puzzle}, env).exitCode, 0);
     QCOMPARE(pageCount(pdf), 1);
     QCOMPARE(window.process.state(), QProcess::Running);
+}
+
+void TestPrintPdf::printsThroughTheDialog()
+{
+    REQUIRE_POPPLER();
+    ShownBoard shown;
+    QVERIFY(shown.loadRows({QStringLiteral("CAT.."), QStringLiteral("ARENA"),
+                            QStringLiteral("BOXED"), QStringLiteral("..ELK")},
+                           QStringLiteral("Small")));
+    changeEntries(shown.board, [](Grid &grid) { grid.cell(1, 1).setEntry(u'R'); });
+    const QString pdf = shown.dir.filePath(QStringLiteral("printed.pdf"));
+    const SeenModal dialog = runAnsweringModal([&shown] { shown.board.print(); }, [&](QWidget *w) {
+        auto *print = qobject_cast<QPrintDialog *>(w);
+        if (!print)
+            return;
+        // As the dialog leaves its printer after "Print to File (PDF)": its own fields are
+        // the toolkit's business.
+        QVERIFY(!print->accessibleName().isEmpty());
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(pdf);
+        print->done(QDialog::Accepted);
+    });
+    QVERIFY(dialog.seen);
+    QCOMPARE(pageCount(pdf), 1);
+    QVERIFY(pdfText(pdf).startsWith(QStringLiteral("Title Author Notice")));
+    // The letters entered so far are printed.
+    const Rendered rendered = readGrid(renderPage(pdf, 1, shown.dir.path()), 5, 4);
+    QCOMPARE(rendered.rows, QStringList({QStringLiteral("---##"), QStringLiteral("-x---"),
+                                         QStringLiteral("-----"), QStringLiteral("##---")}));
 }
 
 QTEST_MAIN(TestPrintPdf)
