@@ -76,6 +76,12 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     // Also on the window, so that the shortcut works while the menu bar is hidden.
     openAction->setShortcut(QKeySequence::Open);
     addAction(openAction);
+    QAction *copyAction = gameMenu->addAction(tr("Sa&ve a copy…"), board, &Board::saveCopy);
+    copyAction->setObjectName(QStringLiteral("save_copy"));
+    QAction *printAction = gameMenu->addAction(tr("&Print…"), board, &Board::print);
+    printAction->setObjectName(QStringLiteral("print"));
+    printAction->setShortcut(QKeySequence::Print);
+    addAction(printAction);
     gameMenu->addSeparator();
     gameMenu->addAction(tr("&About puzzle"), board, &Board::about);
     gameMenu->addAction(tr("&Reset puzzle"), board, &Board::reset);

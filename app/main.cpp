@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/documentrequests.h"
 #include "app/kvadrel.h"
+#include "app/pdfcommand.h"
 #include "app/startup.h"
 #include "app/translators.h"
 #include "platform/doclnk.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -56,7 +58,10 @@ std::optional<int> printOnly(int argc, char **argv)
     QCoreApplication core(argc, argv);
     installTranslators(core);
     const StartRequest request = parseCommandLine(arguments);
-    print(stdout, request.output);
+    if (!request.warning.isEmpty())
+        print(stderr, request.warning);
+    if (!request.output.isEmpty() || request.warning.isEmpty())
+        print(stdout, request.output);
     return request.exitCode;
 }
 
@@ -66,6 +71,18 @@ int main(int argc, char **argv)
 {
     if (const std::optional<int> result = printOnly(argc, argv))
         return *result;
+    // Pages need no window, nor a display, and never go to a running program.
+    const QByteArrayList arguments = argumentList(argc, argv);
+    if (!arguments.contains("--help-all") && parseCommandLine(arguments).pdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        installTranslators(app);
+        const StartRequest request = parseCommandLine(argumentList(argc, argv));
+        const QString refusal = writePdf(*request.pdf);
+        if (!refusal.isEmpty())
+            print(stderr, refusal);
+        return refusal.isEmpty() ? 0 : 1;
+    }
 
     QPEApplication app(argc, argv);
     QPEApplication::setApplicationVersion(QStringLiteral(KVADREL_VERSION));

@@ -52,6 +52,22 @@ StartRequest parseCommandLine(const QByteArrayList &arguments)
             .arg(QStringLiteral(".") + puzzleEndings().join(QStringLiteral(", ."))),
         QCoreApplication::translate("Kvadrel", "[FILE]"));
 
+    const QCommandLineOption pdfOption(
+        QStringLiteral("print-pdf"),
+        QCoreApplication::translate("Kvadrel",
+                                    "Writes the puzzle FILE as a PDF file OUT, with no window."),
+        QCoreApplication::translate("Kvadrel", "OUT"));
+    const QCommandLineOption lettersOption(
+        QStringLiteral("with-letters"),
+        QCoreApplication::translate(
+            "Kvadrel",
+            "With --print-pdf: the saved progress (or the file's own letters) in the grid."));
+    const QCommandLineOption solutionOption(
+        QStringLiteral("with-solution"),
+        QCoreApplication::translate(
+            "Kvadrel", "With --print-pdf: a page with the solution after the puzzle."));
+    parser.addOptions({pdfOption, lettersOption, solutionOption});
+
     if (!parser.parse(texts)) {
         request.warning = parser.errorText();
         return request;
@@ -69,6 +85,23 @@ StartRequest parseCommandLine(const QByteArrayList &arguments)
         request.output = QStringLiteral("Kvadrel %1\n").arg(QStringLiteral(KVADREL_VERSION));
         return request;
     }
+    if (parser.isSet(pdfOption)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            request.run = false;
+            request.exitCode = 1;
+            request.warning = QCoreApplication::translate(
+                "Kvadrel", "--print-pdf needs one puzzle FILE after OUT.");
+            return request;
+        }
+        request.pdf =
+            PdfRequest{parser.value(pdfOption), bytesOf(files.constFirst(), arguments, texts),
+                       parser.isSet(lettersOption), parser.isSet(solutionOption)};
+        return request;
+    }
+    if (parser.isSet(lettersOption) || parser.isSet(solutionOption))
+        request.warning = QCoreApplication::translate(
+            "Kvadrel", "--with-letters and --with-solution are used only with --print-pdf.");
     // "-f" anywhere but in the exact form above has never opened anything.
     if (parser.isSet(fileOption))
         return request;

@@ -12,6 +12,15 @@
 // The path stays the system's bytes, so that a name that is not valid text still opens.
 std::optional<QByteArray> documentArgument(const QByteArrayList &arguments);
 
+// Pages of a puzzle to be written as a PDF file, with no window.
+struct PdfRequest
+{
+    QString output;
+    QByteArray document;       // as the system's bytes
+    bool withLetters = false;  // the saved progress, or the file's own fill; else empty squares
+    bool withSolution = false; // an answer key after the puzzle
+};
+
 // What a command line asks the program to do.
 struct StartRequest
 {
@@ -19,10 +28,13 @@ struct StartRequest
     std::optional<QByteArray> document; // the puzzle to open at start, as the system's bytes
     QString output;                     // for standard output: the help or the version
     QString warning;                    // for standard error: an argument that is not used
+    std::optional<PdfRequest> pdf;      // --print-pdf: the pages instead of the window
     int exitCode = 0;
 };
 
-// Reads the arguments (the program's name first): --help, --version, one FILE, or the
-// exact "-f PATH" of documentArgument. Arguments it cannot use are reported in `warning`
-// and the program starts with the document list, as it always has for them.
+// Reads the arguments (the program's name first): --help, --version, one FILE, the exact
+// "-f PATH" of documentArgument, or --print-pdf OUT FILE with its options (without exactly
+// one FILE that ends with exit code 1 and the reason in `warning`). Other arguments it cannot
+// use are reported in `warning` and the program starts with the document list, as it always
+// has for them.
 StartRequest parseCommandLine(const QByteArrayList &arguments);

@@ -3,7 +3,7 @@
 #include "bench/measure.h"
 #include "bench/widgetbench.h"
 #include "board/board.h"
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 #include "platform/puzzledocument.h"
 
 #include <QApplication>

@@ -102,6 +102,10 @@ public slots:
     void squareEntry();
     // Whether the Across and Down lists show beside the grid when the board is wide enough.
     void setClueLists(bool on);
+    // The puzzle with the letters entered so far on paper, through the print dialog.
+    void print();
+    // Asks where to write the puzzle with the solver's progress as a .puz file.
+    void saveCopy();
 
 signals:
     void undoAvailable(bool available);

@@ -32,9 +32,6 @@ void paintStyles(const Grid &puzzle, const SquarePainter &squarePainter, QPoint 
                  const QColor &background, int c0, int r0, int c1, int r1)
 {
     const int size = squarePainter.cellSize;
-    auto isSquare = [&](int c, int r) {
-        return puzzle.contains(c, r) && !(puzzle.cell(c, r).style & NoSquare);
-    };
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             const Cell &square = puzzle.cell(c, r);
@@ -42,11 +39,7 @@ void paintStyles(const Grid &puzzle, const SquarePainter &squarePainter, QPoint 
                 continue;
             const QRect R(origin.x() + c * size, origin.y() + r * size, size + 1, size + 1);
             if (square.style & NoSquare) {
-                const bool beside[8] = {isSquare(c - 1, r - 1), isSquare(c, r - 1),
-                                        isSquare(c + 1, r - 1), isSquare(c + 1, r),
-                                        isSquare(c + 1, r + 1), isSquare(c, r + 1),
-                                        isSquare(c - 1, r + 1), isSquare(c - 1, r)};
-                squarePainter.paintNoSquare(R, background, beside);
+                squarePainter.paintNoSquare(R, background, puzzle, c, r);
             } else {
                 squarePainter.paintBars(R, square);
             }

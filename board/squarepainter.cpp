@@ -116,9 +116,17 @@ void SquarePainter::paintBars(const QRect &R, const Cell &square) const
         painter.fillRect(right - before, top, width, length, black);
 }
 
-void SquarePainter::paintNoSquare(const QRect &R, const QColor &background,
-                                  const bool squareBeside[8]) const
+void SquarePainter::paintNoSquare(const QRect &R, const QColor &background, const Grid &grid,
+                                  int c, int r) const
 {
+    auto isSquare = [&](int x, int y) {
+        return grid.contains(x, y) && !(grid.cell(x, y).style & NoSquare);
+    };
+    // The neighbours from the top left clockwise.
+    const bool squareBeside[8] = {isSquare(c - 1, r - 1), isSquare(c, r - 1),
+                                  isSquare(c + 1, r - 1), isSquare(c + 1, r),
+                                  isSquare(c + 1, r + 1), isSquare(c, r + 1),
+                                  isSquare(c - 1, r + 1), isSquare(c - 1, r)};
     const int left = R.left();
     const int top = R.top();
     const int right = left + cellSize;

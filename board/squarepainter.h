@@ -10,6 +10,7 @@
 class QPainter;
 class SquareTexts;
 struct Cell;
+struct Grid;
 
 namespace squarecolours {
 const QColor white(255, 255, 255);
@@ -68,11 +69,10 @@ struct SquarePainter
     // 20-pixel squares and growing with the square.
     void paintBars(const QRect &R, const Cell &square) const;
     static int barWidth(int cellSize);
-    // A place without a square: the background over it and over those parts of its outline
-    // that no square beside it shares. `squareBeside` says, for the neighbours from the top
-    // left clockwise (top left, top, top right, right, bottom right, bottom, bottom left,
-    // left), which are squares.
-    void paintNoSquare(const QRect &R, const QColor &background, const bool squareBeside[8]) const;
+    // The place (c, r) of `grid` without a square: the background over it and over those
+    // parts of its outline that no square beside it shares.
+    void paintNoSquare(const QRect &R, const QColor &background, const Grid &grid, int c,
+                       int r) const;
     // What lies inside the square's lines, over its fill: circle, number and letters.
     void paintContent(const QRect &R, const Cell &square) const;
     void paintLetters(const QRect &R, const Cell &square) const;

@@ -84,7 +84,11 @@ QFont fittedFont(QFont font, const QString &text, const QSize &area)
             break;
         const qreal scale = qMin(qreal(area.width()) / qMax(1, ink.width()),
                                  qreal(area.height()) / qMax(1, ink.height()));
-        font.setPointSizeF(qMax(1.0, font.pointSizeF() * qMin(scale, 0.95)));
+        // Printed pages size their fonts in the page's units, the screen in points.
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qMax(1, int(font.pixelSize() * qMin(scale, 0.95))));
+        else
+            font.setPointSizeF(qMax(1.0, font.pointSizeF() * qMin(scale, 0.95)));
     }
     return font;
 }

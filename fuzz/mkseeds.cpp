@@ -2,9 +2,9 @@
 // Writes the seed corpora: kvadrel-fuzz-seeds DIR fills DIR/<target>/ with small valid
 // and nearly valid inputs, so the fuzzers start from the formats' real shapes.
 #include "puzzle/grid.h"
+#include "puzzle/puzwriter.h"
 #include "puzzle/readers.h"
 #include "tools/formatwriters.h"
-#include "tools/puzwriter.h"
 
 #include <QByteArray>
 #include <QDir>

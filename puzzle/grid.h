@@ -98,6 +98,9 @@ struct Grid
     QString info;
     QString notes;            // the puzzle's notepad; empty when it has none
     bool numbered = false;    // the words carry printed clue numbers (.puz)
+    // Arrow-words: for each word, the square (y * width + x) that holds its clue, -1 when
+    // that lies outside the grid.
+    QList<int> clueSquares;
     bool diagramless = false; // the player is meant to find the blocks
     // A locked puzzle keeps its solution scrambled until unlocked with its four-digit key.
     bool locked = false;

@@ -183,6 +183,7 @@ bool readEntry(QByteArrayView line, Grid &grid)
     grid.words.append(Word{qint16(firstX), qint16(firstY), direction->across, qint16(length),
                            index + 1, qint32(grid.clueBytes.size()), qint32(shown.size())});
     grid.clueBytes += shown;
+    grid.clueSquares.append(inside(grid, x, y) ? int(y) * grid.width + int(x) : -1);
     int squareX = int(firstX);
     int squareY = int(firstY);
     for (const char byte : answer) {

@@ -13,6 +13,8 @@ class TestCommandLine : public QObject
 private slots:
     void whatOpens_data();
     void whatOpens();
+    void printRequests_data();
+    void printRequests();
     void programEndsAfterPrinting_data();
     void programEndsAfterPrinting();
 };
@@ -64,6 +66,50 @@ void TestCommandLine::whatOpens()
     QCOMPARE(request.output.isEmpty(), run);
     if (!run)
         QCOMPARE(request.exitCode, 0);
+}
+
+void TestCommandLine::printRequests_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QString>("pdf");  // "OUT FILE letters solution", empty: no pages
+    QTest::addColumn<int>("exitCode"); // -1: the program goes on
+    QTest::addColumn<bool>("warns");
+
+    using Args = QByteArrayList;
+    QTest::newRow("OUT FILE") << Args{"kvadrel", "--print-pdf", "o.pdf", "a.puz"}
+                              << QStringLiteral("o.pdf a.puz 0 0") << -1 << false;
+    QTest::newRow("both options, FILE first")
+        << Args{"kvadrel", "a.puz", "--print-pdf", "o.pdf", "--with-letters", "--with-solution"}
+        << QStringLiteral("o.pdf a.puz 1 1") << -1 << false;
+    QTest::newRow("--print-pdf=OUT")
+        << Args{"kvadrel", "--print-pdf=o.pdf", "a.puz", "--with-solution"}
+        << QStringLiteral("o.pdf a.puz 0 1") << -1 << false;
+    QTest::newRow("no FILE") << Args{"kvadrel", "--print-pdf", "o.pdf"} << QString() << 1 << true;
+    QTest::newRow("two FILEs") << Args{"kvadrel", "--print-pdf", "o.pdf", "a.puz", "b.puz"}
+                               << QString() << 1 << true;
+    QTest::newRow("options without --print-pdf")
+        << Args{"kvadrel", "--with-letters", "a.puz"} << QString() << -1 << true;
+}
+
+void TestCommandLine::printRequests()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QString, pdf);
+    QFETCH(int, exitCode);
+    QFETCH(bool, warns);
+    const StartRequest request = parseCommandLine(arguments);
+    QString seen;
+    if (request.pdf) {
+        seen = QStringLiteral("%1 %2 %3 %4")
+                   .arg(request.pdf->output, QString::fromLocal8Bit(request.pdf->document))
+                   .arg(int(request.pdf->withLetters))
+                   .arg(int(request.pdf->withSolution));
+    }
+    QCOMPARE(seen, pdf);
+    QCOMPARE(request.run, exitCode < 0);
+    if (exitCode >= 0)
+        QCOMPARE(request.exitCode, exitCode);
+    QCOMPARE(!request.warning.isEmpty(), warns);
 }
 
 // The real program: help and version go to standard output and no window opens, also

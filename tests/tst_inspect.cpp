@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
 #include "puzzle/grid.h"
+#include "puzzle/puzwriter.h"
 #include "puzzle/readers.h"
 #include "tools/formatwriters.h"
-#include "tools/puzwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -124,6 +124,8 @@ void TestMainWindow::menus()
     Window w;
     const QStringList game{"Select puzzle",
                            "Open file…",
+                           "Save a copy…",
+                           "Print…",
                            "-",
                            "About puzzle",
                            "Reset puzzle",
@@ -353,7 +355,7 @@ void TestMainWindow::menuKeys()
         QVERIFY2(amp >= 0, qPrintable(action->text()));
         letters.insert(action->text().at(amp + 1).toLower());
     }
-    QCOMPARE(entries, 9);
+    QCOMPARE(entries, 11);
     QCOMPARE(letters.size(), entries);
 
     // F10 opens the Game menu.

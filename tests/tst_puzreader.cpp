@@ -2,7 +2,7 @@
 #include "support/fixtures.h"
 #include "puzzle/grid.h"
 #include "puzzle/readers.h"
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "puzzle/grid.h"
 #include "puzzle/lockedsolution.h"
 #include "puzzle/readers.h"
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -121,6 +121,8 @@ void TestTranslation::germanMenus()
     Kvadrel window;
     const QStringList game{"Rätsel auswählen",
                            "Datei öffnen …",
+                           "Kopie speichern …",
+                           "Drucken …",
                            "-",
                            "Über das Rätsel",
                            "Rätsel zurücksetzen",

@@ -23,7 +23,7 @@
 // order (across before down where both start on a square), each labelled with its
 // printed number and direction; the labels are checked, so a clue cannot slip onto
 // the wrong word.
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include <QCoreApplication>
 #include <QHash>

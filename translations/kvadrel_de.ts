@@ -163,6 +163,64 @@ has declarations, which are not read</source>
         <translation>Das Rätsel %1
 enthält Deklarationen, die nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>A .puz file holds crosswords whose clues are numbered across and down; this puzzle&apos;s clues sit in its squares.</source>
+        <translation>Eine .puz-Datei enthält Kreuzworträtsel mit waagerecht und senkrecht nummerierten Fragen; die Fragen dieses Rätsels stehen in seinen Feldern.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>%1 drucken</translation>
+    </message>
+    <message>
+        <source>Could not print %1</source>
+        <translation>%1 konnte nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved as a .puz file.
+%2</source>
+        <translation>%1 kann nicht als .puz-Datei gespeichert werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Save a copy of %1</source>
+        <translation>Kopie von %1 speichern</translation>
+    </message>
+    <message>
+        <source>Crosswords (*.puz)</source>
+        <translation>Kreuzworträtsel (*.puz)</translation>
+    </message>
+    <message>
+        <source>%1 (in progress).puz</source>
+        <translation>%1 (begonnen).puz</translation>
+    </message>
+    <message>
+        <source>A copy is never written over the puzzle being played:
+%1</source>
+        <translation>Eine Kopie überschreibt nie das Rätsel, das gerade gespielt wird:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not save a copy in
+%1</source>
+        <translation>Die Kopie konnte nicht gespeichert werden in
+%1</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Solution: %1</source>
+        <translation>Lösung: %1</translation>
+    </message>
+    <message>
+        <source>A .puz file has no bars between squares; this puzzle&apos;s words end at bars.</source>
+        <translation>Eine .puz-Datei kennt keine Balken zwischen Feldern; die Wörter dieses Rätsels enden an Balken.</translation>
+    </message>
 </context>
 <context>
     <name>ButtonDialog</name>
@@ -437,6 +495,50 @@ enthält Deklarationen, die nicht gelesen werden</translation>
     <message>
         <source>The puzzle to open (%1).</source>
         <translation>Das zu öffnende Rätsel (%1).</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve a copy…</source>
+        <translation>&amp;Kopie speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>The PDF file would replace the puzzle %1.</source>
+        <translation>Die PDF-Datei würde das Rätsel %1 ersetzen.</translation>
+    </message>
+    <message>
+        <source>The solution of %1 is locked: it cannot be printed.</source>
+        <translation>Die Lösung von %1 ist gesperrt; sie kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Writes the puzzle FILE as a PDF file OUT, with no window.</source>
+        <translation>Schreibt das Rätsel FILE als PDF-Datei OUT, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: the saved progress (or the file&apos;s own letters) in the grid.</source>
+        <translation>Mit --print-pdf: der gespeicherte Spielstand (oder die Buchstaben der Datei) im Gitter.</translation>
+    </message>
+    <message>
+        <source>With --print-pdf: a page with the solution after the puzzle.</source>
+        <translation>Mit --print-pdf: eine Seite mit der Lösung nach dem Rätsel.</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs one puzzle FILE after OUT.</source>
+        <translation>--print-pdf braucht eine Rätseldatei FILE nach OUT.</translation>
+    </message>
+    <message>
+        <source>--with-letters and --with-solution are used only with --print-pdf.</source>
+        <translation>--with-letters und --with-solution gelten nur mit --print-pdf.</translation>
     </message>
 </context>
 <context>

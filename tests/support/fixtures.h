@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include <QByteArray>
 #include <QString>

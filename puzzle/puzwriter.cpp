@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/puzwriter.h"
+#include "puzzle/puzwriter.h"
 
 #include "puzzle/lockedsolution.h"
 
@@ -85,12 +85,16 @@ QByteArray sections(const PuzSource &source, int squares)
             fill += zeroTerminated(source, source.rebusFill.value(i));
         bytes += section("RUSR", fill);
     }
-    if (!source.circled.isEmpty()) {
+    if (!source.circled.isEmpty() || !source.marks.isEmpty()) {
         QByteArray flags(squares, '\0');
         for (const int i : source.circled)
             flags[i] = char(0x80);
+        for (auto it = source.marks.cbegin(); it != source.marks.cend(); ++it)
+            flags[it.key()] = char(flags.at(it.key()) | it.value());
         bytes += section("GEXT", flags);
     }
+    if (!source.timer.isEmpty())
+        bytes += section("LTIM", source.timer.toLatin1());
     return bytes;
 }
 
@@ -174,6 +178,9 @@ QByteArray writePuz(const PuzSource &source)
         put16(header, 30, checksum(openLetters(solution, width, height), 0));
         put16(header, 50, 0x0004);
         solution = scrambled(solution, width, height, source.lockKey);
+    } else if (source.scrambledChecksum >= 0) {
+        put16(header, 30, quint16(source.scrambledChecksum));
+        put16(header, 50, 0x0004);
     }
     header[44] = char(source.widthOverride >= 0 ? source.widthOverride : width);
     header[45] = char(source.heightOverride >= 0 ? source.heightOverride : height);

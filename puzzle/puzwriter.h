@@ -22,11 +22,16 @@ struct PuzSource
     bool utf8Text = false;
     quint16 puzzleType = 0x0001; // 0x0401: diagramless
     int lockKey = -1;            // 0 to 9999: the solution is stored scrambled with this key
+    // 0 to 0xffff: the rows are a solution already scrambled, whose real letters have this
+    // checksum; the file is written locked.
+    int scrambledChecksum = -1;
     // Extra sections, written when not empty. Squares are numbered y * width + x.
     QMap<int, int> rebusMap;       // GRBS: square -> rebus table entry
     QMap<int, QString> rebusTable; // RTBL: entry -> text
     QMap<int, QString> rebusFill;  // RUSR: square -> the player's rebus entry
     QList<int> circled;            // GEXT: circled squares
+    QMap<int, int> marks;          // GEXT: square -> flags beside circled (0x10, 0x20, 0x40)
+    QString timer;                 // LTIM: "seconds,state"
     QByteArray leading;            // bytes before the header
     QByteArray trailer;            // raw bytes after the sections
     // Header values written instead of the computed ones, to build broken files.
