@@ -122,13 +122,24 @@ int benchRotate(const QString &path, double seconds)
     const double before = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
+    // Under callgrind, everything the process does meanwhile is counted as one dump: the
+    // steps, their paints and the event loop between them.
+    if (RUNNING_ON_VALGRIND) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+    }
     runFor(seconds);
+    if (RUNNING_ON_VALGRIND) {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT("rotate");
+    }
     const double cpu = cpuSeconds() - before;
     const double elapsed = wall.nsecsElapsed() / 1e9;
     QMouseEvent release(QEvent::MouseButtonRelease, at, open.area->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(open.area, &release);
-    std::printf("rotate cpu%% %.3f paints/s %.2f\n", 100 * cpu / elapsed, paints.count / elapsed);
+    std::printf("rotate cpu%% %.3f paints/s %.2f paints %d\n", 100 * cpu / elapsed,
+                paints.count / elapsed, paints.count);
     return 0;
 }
 

@@ -118,7 +118,7 @@ void Board::repaintGrid()
 void Board::repaintSquare(int x, int y)
 {
     drawArea->repaint(squareRect(x, y));
-    noteChange();
+    noteChange(qsizetype(y) * Grid::width + x);
 }
 
 void Board::showMessage(const QString &text)
@@ -145,12 +145,17 @@ QString Board::displayedNotes(const QString &notes)
     return text.trimmed();
 }
 
-void Board::afterEntry(bool entered)
+void Board::afterEntry(bool entered, QPoint square)
 {
     if (entered)
         entryChanged();
     // The letters are on the grid before the player is told the puzzle is solved.
-    repaintGrid();
+    if (contains(square.x(), square.y())) {
+        drawArea->repaint();
+        noteChange(qsizetype(square.y()) * Grid::width + square.x());
+    } else {
+        repaintGrid();
+    }
     if (entered && solvedPuzzle())
         showSolvedMessage();
 }

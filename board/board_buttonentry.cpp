@@ -24,5 +24,5 @@ void Board::requestButtonEntry(int x, int y)
     }
     if (code)
         square.setEntry(QChar(code));
-    afterEntry(code != 0);
+    afterEntry(code != 0, QPoint(x, y));
 }

@@ -102,7 +102,7 @@ void Board::requestGridKey(QKeyEvent *e)
         wordList->setCurrentIndex(cursor.word);
         makeWordVisible(cursor.word);
     }
-    showCursorSquare();
+    showCursorSquare(step.wrote ? step.written : QPoint(-1, -1));
     if (step.wrote && *key == CursorKey::Letter && solvedPuzzle())
         showSolvedMessage();
 }
@@ -121,13 +121,15 @@ void Board::gridFocusChanged(bool in, Qt::FocusReason reason)
     }
 }
 
-void Board::showCursorSquare()
+void Board::showCursorSquare(QPoint written)
 {
     if (contains(cursor.x, cursor.y)) {
         const int half = cellSize / 2;
         scrollView->ensureVisible(offsetX + cursor.x * cellSize + half,
                                   offsetY + cursor.y * cellSize + half, half + 1, half + 1);
     }
-    repaintGrid();
+    drawArea->repaint();
+    noteChange(contains(written.x(), written.y()) ? qsizetype(written.y()) * Grid::width + written.x()
+                                                  : qsizetype(-1));
     announceCursor(drawArea);
 }

@@ -175,7 +175,7 @@ void TestGridCursor::keys()
     Grid grid = gridFromRows(rows);
     setEntryRows(grid, before);
     GridCursor cursor{start.x(), start.y(), startWord};
-    CursorStep step{cursor, false};
+    CursorStep step{cursor, false, {}};
     for (const auto &[key, letter] : parseKeys(keys)) {
         step = applyCursorKey(grid, cursor, key, letter);
         cursor = step.cursor;
