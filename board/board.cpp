@@ -156,7 +156,7 @@ void Board::afterEntry(bool entered, QPoint square)
     } else {
         repaintGrid();
     }
-    if (entered && solvedPuzzle())
+    if (entered && solvedPuzzle(solvedFrom))
         showSolvedMessage();
 }
 

@@ -173,6 +173,7 @@ private:
     qsizetype differingCount = 0;
     bool fieldsDiffer = false;
     QString savedWord;
+    qsizetype solvedFrom = 0; // where the solved check after a letter starts
     UnsavedProgress unsaved;
 
     bool shown = false;

@@ -103,7 +103,7 @@ void Board::requestGridKey(QKeyEvent *e)
         makeWordVisible(cursor.word);
     }
     showCursorSquare(step.wrote ? step.written : QPoint(-1, -1));
-    if (step.wrote && *key == CursorKey::Letter && solvedPuzzle())
+    if (step.wrote && *key == CursorKey::Letter && solvedPuzzle(solvedFrom))
         showSolvedMessage();
 }
 
