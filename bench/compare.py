@@ -5,9 +5,11 @@ prints medians and ratios: the build under test ("after") against the bare refer
 and, when given, against another build of the program ("before", built with this bench/).
 
 Start figures are wall-clock times from starting the process to its first painted board
-(the firstpaint library ends the process there), with the peak resident size at that moment.
-Paint, reading and word-list figures come from kvadrel-bench; instruction counts come from
-callgrind and are repeatable, times are medians of interleaved runs."""
+(the firstpaint library ends the process there), with the peak resident size at that moment,
+and the instructions to that paint. Paint, rotation, reading and word-list figures come from
+kvadrel-bench; reading is compared with puzjs too (bench/puzjsread.js, installed with npm
+under the build folder). Instruction counts come from callgrind and are repeatable, times are
+medians of interleaved runs."""
 
 import argparse
 import os
@@ -59,6 +61,19 @@ def first_paint(command, target, env, preload):
     if not found:
         sys.exit(f"no first paint from {' '.join(map(str, command))}:\n{done.stderr[-2000:]}")
     return ((float(found.group(1)) - start) * 1000, int(found.group(2)), int(found.group(3)))
+
+
+def first_paint_instructions(command, target, env, preload, work):
+    """Instructions, all threads', from starting the process to its first paint of `target`."""
+    out = Path(tempfile.mkdtemp(dir=work))
+    # Through env, so that the library is preloaded into the program and not into valgrind.
+    subprocess.run(["valgrind", "--tool=callgrind", "--trace-children=yes",
+                    f"--callgrind-out-file={out}/cg.%p", "env", f"LD_PRELOAD={preload}"] +
+                   [str(c) for c in command], env=dict(env, KVADREL_BENCH_PAINTED=target),
+                   capture_output=True, timeout=3600)
+    totals = [int(t) for dump in out.glob("cg.*")
+              for t in re.findall(r"^totals: (\d+)", dump.read_text(errors="replace"), re.M)]
+    return max(totals) if totals else float("nan")
 
 
 def interleaved(commands, runs, measure):
@@ -268,15 +283,20 @@ def main():
             report.line(f"{name:10} {ms[name]:8.1f} ms  x{ratio(ms[name], ms['reference']):.3f} of"
                         f" reference   peak {kib[name] / 1024:7.1f} MiB"
                         f" ({(kib[name] - kib['reference']) / 1024:+.1f} MiB over reference)")
-        limit = 1.05 if size == "21x21" else 1.15
+        counts = {name: first_paint_instructions(c[0], c[1], env, preload, work)
+                  for name, c in commands.items()}
+        report.line("instructions to the first paint: " + "  ".join(
+            f"{name} {counts[name] / 1e6:.1f} M (x{ratio(counts[name], counts['reference']):.3f})"
+            for name in commands))
+        limit = 1.05 if size == "21x21" else 1.10
         value = ratio(ms["after"], ms["reference"])
         report.target(f"start to first paint {size} / reference", f"{value:.3f}", f"<= {limit}",
                       value <= limit,
                       f"before {ratio(ms['before'], ms['reference']):.3f}" if before else "")
         if size == "255x255":
             extra = (kib["after"] - kib["reference"]) / 1024
-            report.target("peak memory 255x255 over reference", f"{extra:+.1f} MiB", "<= +8 MiB",
-                          extra <= 8, f"before {(kib['before'] - kib['reference']) / 1024:+.1f} MiB"
+            report.target("peak memory 255x255 over reference", f"{extra:+.1f} MiB", "<= +6 MiB",
+                          extra <= 6, f"before {(kib['before'] - kib['reference']) / 1024:+.1f} MiB"
                           if before else "")
 
     # Opening the word list.
