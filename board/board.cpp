@@ -94,6 +94,7 @@ Board::~Board()
 void Board::clearData()
 {
     clearGrid();
+    rebusSolutions = false;
     dropUndo();
     if (wordModel)
         wordModel->wordsChanged();

@@ -174,6 +174,7 @@ private:
     bool fieldsDiffer = false;
     QString savedWord;
     qsizetype solvedFrom = 0; // where the solved check after a letter starts
+    bool rebusSolutions = false; // hasRebus() of the loaded puzzle, found once at its load
     UnsavedProgress unsaved;
 
     bool shown = false;

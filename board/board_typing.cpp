@@ -76,7 +76,7 @@ bool Board::cursorShown() const
 
 void Board::requestGridKey(QKeyEvent *e)
 {
-    if (isSquareEntryKey(*e) && doc && hasRebus() && numWords > 0) {
+    if (isSquareEntryKey(*e) && doc && rebusSolutions && numWords > 0) {
         keyboardUsed = true;
         const GridCursor at = cursorInWord(*this, cursor, currentWord());
         cursor = at;
