@@ -270,6 +270,17 @@ def main():
         report.target("rotation CPU 21x21, after/before", f"{value:.3f}", "<= 0.5", value <= 0.5,
                       f"{cpu[('before', '21x21')]:.2f} % -> {cpu[('after', '21x21')]:.2f} %")
 
+    # Typing on the grid: each key changes one square and paints the view.
+    report.section("a key typed on the grid, instructions per key (callgrind, kvadrel-bench type)")
+    typing = {(b.name, size): callgrind([b.bench, "type", path, 20], env, work)["type"] / 20
+              for b in builds for size, path in paint_grids.items()}
+    for size in paint_grids:
+        compare(f"{size} per key", {b.name: typing[(b.name, size)] for b in builds})
+    for b in builds:
+        report.line(f"{b.name}: 255x255 / 64x64 per key (the same view) = "
+                    f"{ratio(typing[(b.name, '255x255')], typing[(b.name, '64x64')]):.3f}, "
+                    f"against their paints {paint_ratio(b.name, '255x255', '64x64'):.3f}")
+
     # Start to the first painted board, against the reference window.
     for size, path in grids.items():
         report.section(f"start to first painted board, {size} (median of {args.runs})")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading .puz files with puzjs (a .puz parser from npm), measured as kvadrel-bench read
-// measures the program's reader: each file's bytes are in memory, the first reads warm up,
-// and the median time of REPEAT reads is printed as "read:NAME ms VALUE". A file puzjs does
+// measures the program's reader: each file's bytes are in memory, REPEAT reads warm up,
+// and the median time of REPEAT more reads is printed as "read:NAME ms VALUE". A file puzjs does
 // not take is printed as "read:NAME failed".
 //   node puzjsread.js NODE_MODULES REPEAT FILE...
 'use strict';
@@ -20,7 +20,7 @@ for (const file of files) {
     const name = path.basename(file);
     const bytes = fs.readFileSync(file);
     try {
-        for (let i = 0; i < 5; ++i)
+        for (let i = 0; i < repeat; ++i)
             Puz.decode(bytes);
     } catch (error) {
         out(`read:${name} failed ${String(error.message).split('\n')[0]}`);

@@ -119,7 +119,7 @@ void Board::repaintGrid()
 void Board::repaintSquare(int x, int y)
 {
     drawArea->repaint(squareRect(x, y));
-    noteChange(qsizetype(y) * Grid::width + x);
+    noteChange(QPoint(x, y));
 }
 
 void Board::showMessage(const QString &text)
@@ -153,7 +153,7 @@ void Board::afterEntry(bool entered, QPoint square)
     // The letters are on the grid before the player is told the puzzle is solved.
     if (contains(square.x(), square.y())) {
         drawArea->repaint();
-        noteChange(qsizetype(square.y()) * Grid::width + square.x());
+        noteChange(square);
     } else {
         repaintGrid();
     }

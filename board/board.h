@@ -122,9 +122,9 @@ private:
     void repaintSquare(int x, int y);
     // The progress compared with the saved one, all of it after any change.
     void noteChange();
-    // The same after a change to the entry of this square alone, or to none (-1): costs one
-    // square, not the puzzle.
-    void noteChange(qsizetype square);
+    // The same after a change to the entry of this square alone, or to none (a point outside
+    // the grid): costs one square, not the puzzle.
+    void noteChange(QPoint square);
     // What noteChange() found, told: nothing left to save, or a save soon.
     void noteProgress();
     // The progress just saved or restored, with nothing differing from it.
@@ -173,7 +173,7 @@ private:
     qsizetype differingCount = 0;
     bool fieldsDiffer = false;
     QString savedWord;
-    qsizetype solvedFrom = 0; // where the solved check after a letter starts
+    qsizetype solvedFrom = 0;    // where the solved check after a letter starts
     bool rebusSolutions = false; // hasRebus() of the loaded puzzle, found once at its load
     UnsavedProgress unsaved;
 

@@ -123,8 +123,11 @@ void Board::noteChange()
         noteProgress();
 }
 
-void Board::noteChange(qsizetype square)
+void Board::noteChange(QPoint changed)
 {
+    const qsizetype square = contains(changed.x(), changed.y())
+                                 ? qsizetype(changed.y()) * Grid::width + changed.x()
+                                 : -1;
     // A rebus entry is a field of its own: the whole string tells.
     if (!doc || differing.size() != cells.size() ||
         (square >= 0 && cells.at(square).mayHaveRebus())) {

@@ -129,7 +129,6 @@ void Board::showCursorSquare(QPoint written)
                                   offsetY + cursor.y * cellSize + half, half + 1, half + 1);
     }
     drawArea->repaint();
-    noteChange(contains(written.x(), written.y()) ? qsizetype(written.y()) * Grid::width + written.x()
-                                                  : qsizetype(-1));
+    noteChange(written);
     announceCursor(drawArea);
 }

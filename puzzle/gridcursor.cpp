@@ -110,8 +110,8 @@ CursorStep applyCursorKey(Grid &grid, const GridCursor &cursor, CursorKey key, Q
         if (target < 0)
             return {cursor, false, {}};
         square(target).setEntry(QChar(u' '));
-        return {at(squares.at(qMax<qsizetype>(0, target == i ? i - 1 : target)), cursor.word),
-                true, squares.at(target)};
+        return {at(squares.at(qMax<qsizetype>(0, target == i ? i - 1 : target)), cursor.word), true,
+                squares.at(target)};
     }
     case CursorKey::Delete:
         square(i).setEntry(QChar(u' '));
@@ -127,7 +127,8 @@ CursorStep applyCursorKey(Grid &grid, const GridCursor &cursor, CursorKey key, Q
     case CursorKey::NextWord:
         return {cursorAtWordStart(grid, (cursor.word + 1) % grid.numWords), false, {}};
     case CursorKey::PreviousWord:
-        return {cursorAtWordStart(grid, (cursor.word + grid.numWords - 1) % grid.numWords), false, {}};
+        return {
+            cursorAtWordStart(grid, (cursor.word + grid.numWords - 1) % grid.numWords), false, {}};
     case CursorKey::SwitchWord:
         return {switched(grid, cursor), false, {}};
     case CursorKey::WordStart:
