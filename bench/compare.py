@@ -5,13 +5,16 @@ prints medians and ratios: the build under test ("after") against the bare refer
 and, when given, against another build of the program ("before", built with this bench/).
 
 Start figures are wall-clock times from starting the process to its first painted board
-(the firstpaint library ends the process there), with the peak resident size at that moment.
-Paint, reading and word-list figures come from kvadrel-bench; instruction counts come from
-callgrind and are repeatable, times are medians of interleaved runs."""
+(the firstpaint library ends the process there), with the peak resident size at that moment,
+and the instructions to that paint. Paint, rotation, reading and word-list figures come from
+kvadrel-bench; reading is compared with puzjs too (bench/puzjsread.js, installed with npm
+under the build folder). Instruction counts come from callgrind and are repeatable, times are
+medians of interleaved runs."""
 
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -22,6 +25,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 REAL = (ROOT / ".." / "shared" / "puzzles" / "real").resolve()
 REAL_21 = REAL / "Feb0308_oddnumbering.puz"  # 21 x 21, 140 clues
+PUZJS = "puzjs@1.0.2"  # a .puz parser from npm, for the reading comparison
 
 
 class Build:
@@ -59,6 +63,19 @@ def first_paint(command, target, env, preload):
     return ((float(found.group(1)) - start) * 1000, int(found.group(2)), int(found.group(3)))
 
 
+def first_paint_instructions(command, target, env, preload, work):
+    """Instructions, all threads', from starting the process to its first paint of `target`."""
+    out = Path(tempfile.mkdtemp(dir=work))
+    # Through env, so that the library is preloaded into the program and not into valgrind.
+    subprocess.run(["valgrind", "--tool=callgrind", "--trace-children=yes",
+                    f"--callgrind-out-file={out}/cg.%p", "env", f"LD_PRELOAD={preload}"] +
+                   [str(c) for c in command], env=dict(env, KVADREL_BENCH_PAINTED=target),
+                   capture_output=True, timeout=3600)
+    totals = [int(t) for dump in out.glob("cg.*")
+              for t in re.findall(r"^totals: (\d+)", dump.read_text(errors="replace"), re.M)]
+    return max(totals) if totals else float("nan")
+
+
 def interleaved(commands, runs, measure):
     """Runs each named command `runs` times, rotating the order each round."""
     names = list(commands)
@@ -70,12 +87,15 @@ def interleaved(commands, runs, measure):
     return results
 
 
-def callgrind(command, env, work):
-    """Instructions per dump name of a kvadrel-bench or reference run under callgrind."""
+def callgrind(command, env, work, output=None):
+    """Instructions per dump name of a kvadrel-bench or reference run under callgrind; the
+    run's standard output goes into the list `output` when given."""
     out = Path(tempfile.mkdtemp(dir=work))
-    subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
-                    f"--callgrind-out-file={out}/cg.%p"] + [str(c) for c in command],
-                   env=env, capture_output=True, check=True, timeout=3600)
+    done = subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+                           f"--callgrind-out-file={out}/cg.%p"] + [str(c) for c in command],
+                          env=env, capture_output=True, check=True, timeout=3600, text=True)
+    if output is not None:
+        output.append(done.stdout)
     counts = {}
     for dump in out.glob("cg.*.*"):
         text = dump.read_text(errors="replace")
@@ -84,6 +104,26 @@ def callgrind(command, env, work):
         if name and total:
             counts[name.group(1)] = int(total.group(1))
     return counts
+
+
+def puzjs_modules(build):
+    """The node_modules folder holding puzjs, installed under the build folder at the first
+    run; None, with the reason printed, when node or npm is missing or the install fails."""
+    prefix = build.folder / "npm"
+    modules = prefix / "node_modules"
+    if (modules / "puzjs").is_dir():
+        return modules
+    if not shutil.which("node") or not shutil.which("npm"):
+        print("node and npm are not installed: no comparison with puzjs", flush=True)
+        return None
+    done = subprocess.run(["npm", "install", "--prefix", str(prefix), "--no-audit", "--no-fund",
+                           "--ignore-scripts", PUZJS], capture_output=True, text=True,
+                          timeout=600)
+    if done.returncode != 0 or not (modules / "puzjs").is_dir():
+        print(f"npm could not install {PUZJS}: no comparison with puzjs\n{done.stderr[-1000:]}",
+              flush=True)
+        return None
+    return modules
 
 
 def median(values):
@@ -140,6 +180,8 @@ def main():
                    capture_output=True)
     dense = cases / "dense-255.puz"  # 28,900 words, one clue each
     grids = {"21x21": REAL_21, "255x255": dense}
+    # Both dense boards take the smallest square size in the window and fill it alike.
+    paint_grids = {"21x21": REAL_21, "64x64": cases / "dense-64.puz", "255x255": dense}
     report = Report()
     before = builds[1] if len(builds) > 1 else None
 
@@ -154,7 +196,7 @@ def main():
     report.section("one board paint, instructions (callgrind, kvadrel-bench paint)")
     repeat = 5
     paint = {}
-    for size, path in grids.items():
+    for size, path in paint_grids.items():
         for b in builds:
             counts = callgrind([b.bench, "paint", path, repeat], env, work)
             paint[(b.name, size)] = {k: v / repeat for k, v in counts.items()}
@@ -171,23 +213,73 @@ def main():
                           "<= 0.5", value <= 0.5,
                           f"{paint[('before', size)]['paint-blank']:,.0f} -> "
                           f"{paint[('after', size)]['paint-blank']:,.0f}")
+    def paint_ratio(name, size, other):
+        return ratio(paint[(name, size)]["paint-blank"], paint[(name, other)]["paint-blank"])
+
     for b in builds:
-        value = ratio(paint[(b.name, "255x255")]["paint-blank"], paint[(b.name, "21x21")]["paint-blank"])
-        report.line(f"{b.name}: 255x255 paint / 21x21 paint = {value:.3f}")
-        if b is after:
-            report.target("255x255 paint / 21x21 paint, same window", f"{value:.3f}", "<= 1.2",
-                          value <= 1.2, f"before {ratio(paint[('before', '255x255')]['paint-blank'], paint[('before', '21x21')]['paint-blank']):.3f}" if before else "")
+        report.line(f"{b.name}: 255x255 paint / 64x64 paint = "
+                    f"{paint_ratio(b.name, '255x255', '64x64'):.3f}, 255x255 / 21x21 = "
+                    f"{paint_ratio(b.name, '255x255', '21x21'):.3f}")
+    value = paint_ratio("after", "255x255", "64x64")
+    report.target("255x255 (dense) paint / 64x64 (dense) paint, smallest squares, same window",
+                  f"{value:.3f}", "<= 1.1", value <= 1.1,
+                  f"before {paint_ratio('before', '255x255', '64x64'):.3f}" if before else "")
 
     # A letter rotating at the fastest rate.
-    report.section("CPU while a letter rotates at the fastest rate (kvadrel-bench rotate, 21x21)")
-    rotate = interleaved({b.name: b for b in builds}, 3, lambda b: float(re.search(
-        r"cpu% ([0-9.]+)", subprocess.run([b.bench, "rotate", REAL_21, "2"], env=env,
-                                          capture_output=True, text=True).stdout).group(1)))
-    compare("CPU % of one core", {k: median(v) for k, v in rotate.items()})
+    report.section("a letter rotating at the fastest rate (kvadrel-bench rotate, median of 3)")
+
+    def rotate_run(command):
+        b, path = command
+        out = subprocess.run([b.bench, "rotate", path, "3"], env=env, capture_output=True,
+                             text=True).stdout
+        found = re.search(r"cpu% ([0-9.]+) paints/s ([0-9.]+)", out)
+        return float(found.group(1)), float(found.group(2))
+
+    rotate = interleaved({(b.name, size): (b, path) for b in builds for size, path in grids.items()},
+                         3, rotate_run)
+    cpu = {k: median([r[0] for r in v]) for k, v in rotate.items()}
+    # CPU milliseconds per frame drawn, from the medians of CPU share and frame rate.
+    per_frame = {k: median([r[0] * 10 / r[1] for r in v]) for k, v in rotate.items()}
+    steps = {}
+    for b in builds:
+        for size, path in grids.items():
+            output = []
+            counts = callgrind([b.bench, "rotate", path, "3"], env, work, output)
+            paints = int(re.search(r"paints (\d+)", output[0]).group(1))
+            steps[(b.name, size)] = ratio(counts["rotate"], paints)
+    for size in grids:
+        compare(f"{size} CPU % of one core", {b.name: cpu[(b.name, size)] for b in builds})
+        compare(f"{size} CPU ms per frame", {b.name: per_frame[(b.name, size)] for b in builds})
+        compare(f"{size} instructions per frame", {b.name: steps[(b.name, size)] for b in builds})
+    for b in builds:
+        report.line(f"{b.name}: 255x255 / 21x21 per frame = "
+                    f"{ratio(per_frame[(b.name, '255x255')], per_frame[(b.name, '21x21')]):.3f} "
+                    f"(CPU), {ratio(steps[(b.name, '255x255')], steps[(b.name, '21x21')]):.3f} "
+                    f"(instructions)")
+    value = ratio(per_frame[("after", "255x255")], per_frame[("after", "21x21")])
+    instructions = ratio(steps[("after", "255x255")], steps[("after", "21x21")])
+    report.target("rotation step 255x255 / 21x21, CPU per frame drawn", f"{value:.3f}", "<= 1.2",
+                  value <= 1.2, f"instructions per frame {instructions:.3f}" +
+                  (f"; before {ratio(per_frame[('before', '255x255')], per_frame[('before', '21x21')]):.3f}"
+                   if before else ""))
+    worst = max(cpu[("after", size)] for size in grids)
+    report.target("rotation CPU % of one core (larger of 21x21 and 255x255)", f"{worst:.2f} %",
+                  "<= 1 %", worst <= 1.0, "")
     if before:
-        value = ratio(median(rotate["after"]), median(rotate["before"]))
-        report.target("rotation CPU, after/before", f"{value:.3f}", "<= 0.5", value <= 0.5,
-                      f"{median(rotate['before']):.2f} % -> {median(rotate['after']):.2f} %")
+        value = ratio(cpu[("after", "21x21")], cpu[("before", "21x21")])
+        report.target("rotation CPU 21x21, after/before", f"{value:.3f}", "<= 0.5", value <= 0.5,
+                      f"{cpu[('before', '21x21')]:.2f} % -> {cpu[('after', '21x21')]:.2f} %")
+
+    # Typing on the grid: each key changes one square and paints the view.
+    report.section("a key typed on the grid, instructions per key (callgrind, kvadrel-bench type)")
+    typing = {(b.name, size): callgrind([b.bench, "type", path, 20], env, work)["type"] / 20
+              for b in builds for size, path in paint_grids.items()}
+    for size in paint_grids:
+        compare(f"{size} per key", {b.name: typing[(b.name, size)] for b in builds})
+    for b in builds:
+        report.line(f"{b.name}: 255x255 / 64x64 per key (the same view) = "
+                    f"{ratio(typing[(b.name, '255x255')], typing[(b.name, '64x64')]):.3f}, "
+                    f"against their paints {paint_ratio(b.name, '255x255', '64x64'):.3f}")
 
     # Start to the first painted board, against the reference window.
     for size, path in grids.items():
@@ -202,15 +294,20 @@ def main():
             report.line(f"{name:10} {ms[name]:8.1f} ms  x{ratio(ms[name], ms['reference']):.3f} of"
                         f" reference   peak {kib[name] / 1024:7.1f} MiB"
                         f" ({(kib[name] - kib['reference']) / 1024:+.1f} MiB over reference)")
-        limit = 1.05 if size == "21x21" else 1.15
+        counts = {name: first_paint_instructions(c[0], c[1], env, preload, work)
+                  for name, c in commands.items()}
+        report.line("instructions to the first paint: " + "  ".join(
+            f"{name} {counts[name] / 1e6:.1f} M (x{ratio(counts[name], counts['reference']):.3f})"
+            for name in commands))
+        limit = 1.05 if size == "21x21" else 1.10
         value = ratio(ms["after"], ms["reference"])
         report.target(f"start to first paint {size} / reference", f"{value:.3f}", f"<= {limit}",
                       value <= limit,
                       f"before {ratio(ms['before'], ms['reference']):.3f}" if before else "")
         if size == "255x255":
             extra = (kib["after"] - kib["reference"]) / 1024
-            report.target("peak memory 255x255 over reference", f"{extra:+.1f} MiB", "<= +8 MiB",
-                          extra <= 8, f"before {(kib['before'] - kib['reference']) / 1024:+.1f} MiB"
+            report.target("peak memory 255x255 over reference", f"{extra:+.1f} MiB", "<= +6 MiB",
+                          extra <= 6, f"before {(kib['before'] - kib['reference']) / 1024:+.1f} MiB"
                           if before else "")
 
     # The densest puzzle opened in a window wide enough for the clue lists, against the same
@@ -296,6 +393,39 @@ def main():
         report.target("reading a .puz, before/after instructions (smallest over the files)",
                       f"{min(speedups):.2f}x", ">= 2x", min(speedups) >= 2,
                       f"largest {max(speedups):.2f}x")
+
+    # The same files read by puzjs, interleaved with the program's reader.
+    report.section("reading a .puz, puzjs / the program's reader, ms per read "
+                   "(medians of 5 interleaved runs of 21 reads)")
+    modules = puzjs_modules(after)
+    if not REAL.is_dir():
+        report.line(f"{REAL} is missing: the real files are left out")
+    if modules:
+        script = ROOT / "bench" / "puzjsread.js"
+        readers = {"kvadrel": [after.bench, "read", "21"] + files,
+                   "puzjs": ["node", script, modules, "21"] + files}
+
+        def read_run(command):
+            out = subprocess.run(command, env=env, capture_output=True, text=True).stdout
+            return dict(re.findall(r"read:(\S+) ms ([0-9.]+)", out))
+
+        runs = interleaved(readers, 5, read_run)
+        real_ratios = []
+        for f in files:
+            ours = [float(r[f.name]) for r in runs["kvadrel"] if f.name in r]
+            theirs = [float(r[f.name]) for r in runs["puzjs"] if f.name in r]
+            if not ours or not theirs:
+                report.line(f"{f.name:34} puzjs does not read it")
+                continue
+            value = ratio(median(theirs), median(ours))
+            report.line(f"{f.name:34} kvadrel {median(ours):.4f}  puzjs {median(theirs):.4f}  "
+                        f"puzjs/kvadrel {value:.1f}")
+            if f.parent == REAL:
+                real_ratios.append(value)
+        if real_ratios:
+            report.target("reading real files, puzjs time / ours (smallest over the files)",
+                          f"{min(real_ratios):.1f}x", ">= 10x", min(real_ratios) >= 10,
+                          f"largest {max(real_ratios):.1f}x")
 
     # The document list.
     report.section(f"start to the painted document list (median of {args.runs})")

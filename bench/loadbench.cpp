@@ -155,7 +155,6 @@ int read(const QStringList &files, int repeat)
     for (const QString &path : files) {
         QFile file(path);
         const PuzzleReader reader = readerFor(path);
-        Grid grid;
         if (!reader || !file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "%s: not a puzzle the program reads\n", qPrintable(path));
             ++failures;
@@ -163,10 +162,16 @@ int read(const QStringList &files, int repeat)
         }
         const QByteArray bytes = file.readAll();
         const QByteArray name = "read:" + QFileInfo(path).fileName().toUtf8();
-        readPuzzle(bytes, reader, grid); // the first read of a run also loads code
+        std::vector<Grid> grids;
+        // As many reads first, unmeasured, into grids freed again: they load code and give
+        // the process the memory the measured reads take, which would otherwise be new
+        // pages to fault in. bench/puzjsread.js warms puzjs up the same way.
+        std::vector<Grid>(repeat).swap(grids);
+        for (Grid &warm : grids)
+            readPuzzle(bytes, reader, warm);
+        std::vector<Grid>(repeat).swap(grids);
         // Each read fills an empty grid, and the grids go after the measurement: freeing a
         // grid is not reading one.
-        std::vector<Grid> grids(repeat);
         int next = 0;
         measure(name.constData(), repeat, [&] { readPuzzle(bytes, reader, grids[next++]); });
     }
@@ -221,6 +226,8 @@ int main(int argc, char **argv)
         return benchPaint(args.at(1), count);
     if (args.size() == 3 && command == QLatin1String("rotate"))
         return benchRotate(args.at(1), args.at(2).toDouble());
+    if (args.size() == 3 && command == QLatin1String("type"))
+        return benchType(args.at(1), count);
     if (args.size() == 3 && command == QLatin1String("popup"))
         return benchPopup(args.at(1), count);
     if (args.size() == 2 && command == QLatin1String("resize"))
@@ -232,6 +239,7 @@ int main(int argc, char **argv)
                          "  documents DIR COUNT    a documents folder of COUNT puzzles\n"
                          "  paint FILE REPEAT      board paints: blank, hinted, solved\n"
                          "  rotate FILE SECONDS    CPU while a letter rotates at the fastest rate\n"
+                         "  type FILE REPEAT       keys on the grid: a letter, then Backspace\n"
                          "  popup FILE REPEAT      opening the word list until it is painted\n"
                          "  resize FILE            board paints per window resize\n");
     return 2;

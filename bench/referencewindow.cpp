@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the start and paint figures: a bare Qt Widgets window with a menu bar
 // and a combo box over a scroll area, whose widget paints the grid of a .puz file as the
-// fills and outlines of the exposed squares, fitted to the view as the board fits it.
+// fills and outlines of the exposed squares with the printed numbers of those that start a
+// word, in the board's number size, fitted to the view as the board fits it.
 //   kvadrel-reference -f FILE              starts like "kvadrel -f FILE"
 //   kvadrel-reference -f FILE --paint N    also repaints the grid N times (see measure.h)
 #include "bench/measure.h"
@@ -25,8 +26,33 @@ struct Puzzle
     int width = 0;
     int height = 0;
     QByteArray solution; // '.' blocked
+    QList<int> numbers;  // printed numbers by square, 0 for none
     QString firstClue;
 };
+
+bool isOpen(const Puzzle &puzzle, int c, int r)
+{
+    return c >= 0 && r >= 0 && c < puzzle.width && r < puzzle.height &&
+           puzzle.solution.at(r * puzzle.width + c) != '.';
+}
+
+// A number on every open square that starts a word across or down, counted row by row.
+QList<int> printedNumbers(const Puzzle &puzzle)
+{
+    QList<int> numbers(puzzle.solution.size(), 0);
+    int next = 0;
+    for (int r = 0; r < puzzle.height; ++r) {
+        for (int c = 0; c < puzzle.width; ++c) {
+            if (!isOpen(puzzle, c, r))
+                continue;
+            const bool across = !isOpen(puzzle, c - 1, r) && isOpen(puzzle, c + 1, r);
+            const bool down = !isOpen(puzzle, c, r - 1) && isOpen(puzzle, c, r + 1);
+            if (across || down)
+                numbers[r * puzzle.width + c] = ++next;
+        }
+    }
+    return numbers;
+}
 
 Puzzle readPuzzle(const QString &path)
 {
@@ -45,6 +71,7 @@ Puzzle readPuzzle(const QString &path)
     puzzle.width = width;
     puzzle.height = height;
     puzzle.solution = data.mid(52, width * height);
+    puzzle.numbers = printedNumbers(puzzle);
     for (int skip = 0; skip < 3 && pos < data.size(); ++skip) // title, author, notice
         pos = data.indexOf('\0', pos) < 0 ? data.size() : data.indexOf('\0', pos) + 1;
     puzzle.firstClue = QString::fromLatin1(data.mid(pos, data.indexOf('\0', pos) - pos));
@@ -82,6 +109,9 @@ protected:
         const int r0 = qMax(0, exposed.top() / cell - 1);
         const int c1 = qMin(puzzle.width - 1, exposed.right() / cell);
         const int r1 = qMin(puzzle.height - 1, exposed.bottom() / cell);
+        QFont numberFont;
+        numberFont.setPixelSize(qMax(7, cell * 3 / 10)); // the board's number size
+        painter.setFont(numberFont);
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c) {
                 const QRect square(c * cell, r * cell, cell + 1, cell + 1);
@@ -90,6 +120,9 @@ protected:
                 } else {
                     painter.fillRect(square, Qt::white);
                     painter.drawRect(square.adjusted(0, 0, -1, -1));
+                    if (const int number = puzzle.numbers.at(r * puzzle.width + c))
+                        painter.drawText(square.adjusted(2, 1, -1, -1),
+                                         Qt::AlignLeft | Qt::AlignTop, QString::number(number));
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -122,13 +123,48 @@ int benchRotate(const QString &path, double seconds)
     const double before = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
+    // Under callgrind, everything the process does meanwhile is counted as one dump: the
+    // steps, their paints and the event loop between them.
+    if (RUNNING_ON_VALGRIND) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+    }
     runFor(seconds);
+    if (RUNNING_ON_VALGRIND) {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT("rotate");
+    }
     const double cpu = cpuSeconds() - before;
     const double elapsed = wall.nsecsElapsed() / 1e9;
     QMouseEvent release(QEvent::MouseButtonRelease, at, open.area->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(open.area, &release);
-    std::printf("rotate cpu%% %.3f paints/s %.2f\n", 100 * cpu / elapsed, paints.count / elapsed);
+    std::printf("rotate cpu%% %.3f paints/s %.2f paints %d\n", 100 * cpu / elapsed,
+                paints.count / elapsed, paints.count);
+    return 0;
+}
+
+int benchType(const QString &path, int repeat)
+{
+    OpenWindow open(path);
+    if (!open.ok())
+        return 1;
+    open.area->setFocus(Qt::TabFocusReason);
+    OpenWindow::settle();
+    // A letter and then Backspace, over and over: each key changes one square and moves the
+    // cursor, which the whole view is painted for.
+    int keys = 0;
+    const auto press = [&] {
+        const bool letter = keys++ % 2 == 0;
+        QKeyEvent key(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
+                      letter ? QStringLiteral("A") : QString());
+        QCoreApplication::sendEvent(open.area, &key);
+    };
+    // The first letter also hides the help line, which fits the grid anew: once only.
+    press();
+    press();
+    OpenWindow::settle();
+    measure("type", repeat, press);
     return 0;
 }
 

@@ -10,6 +10,8 @@
 int benchPaint(const QString &path, int repeat);
 // The process's CPU time while a letter rotates at the fastest rate for `seconds`.
 int benchRotate(const QString &path, double seconds);
+// Letters typed on the grid, and taken back: `repeat` keys.
+int benchType(const QString &path, int repeat);
 // Opening the word list until its first paint, and closing it again.
 int benchPopup(const QString &path, int repeat);
 // Draw-area paints per window resize.

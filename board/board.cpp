@@ -109,6 +109,7 @@ Board::~Board()
 void Board::clearData()
 {
     clearGrid();
+    rebusSolutions = false;
     dropUndo();
     if (wordModel)
         wordModel->wordsChanged();
@@ -133,7 +134,7 @@ void Board::repaintGrid()
 void Board::repaintSquare(int x, int y)
 {
     drawArea->repaint(squareRect(x, y));
-    noteChange();
+    noteChange(QPoint(x, y));
 }
 
 void Board::showMessage(const QString &text)
@@ -160,13 +161,18 @@ QString Board::displayedNotes(const QString &notes)
     return text.trimmed();
 }
 
-void Board::afterEntry(bool entered)
+void Board::afterEntry(bool entered, QPoint square)
 {
     if (entered)
         entryChanged();
     // The letters are on the grid before the player is told the puzzle is solved.
-    repaintGrid();
-    if (entered && solvedPuzzle())
+    if (contains(square.x(), square.y())) {
+        drawArea->repaint();
+        noteChange(square);
+    } else {
+        repaintGrid();
+    }
+    if (entered && solvedPuzzle(solvedFrom))
         showSolvedMessage();
 }
 

@@ -10,6 +10,7 @@
 #include "puzzle/loaderror.h"
 #include "puzzle/rotation.h"
 
+#include <QBitArray>
 #include <QWidget>
 
 #include <memory>
@@ -126,7 +127,15 @@ private:
     void repaintGrid();
     // After a change to this square's entry alone: the rest of the grid is as painted.
     void repaintSquare(int x, int y);
+    // The progress compared with the saved one, all of it after any change.
     void noteChange();
+    // The same after a change to the entry of this square alone, or to none (a point outside
+    // the grid): costs one square, not the puzzle.
+    void noteChange(QPoint square);
+    // What noteChange() found, told: nothing left to save, or a save soon.
+    void noteProgress();
+    // The progress just saved or restored, with nothing differing from it.
+    void takeSavedState(const QString &state);
     // Nothing is left to save: the progress is the saved one, or there is no puzzle.
     void forgetUnsaved();
     void saveInBackground();
@@ -141,13 +150,15 @@ private:
     void keepForUndo();
     void dropUndo();
     void followCurrentWord(int word);
-    void showCursorSquare();
+    // After the cursor moved; `written` the square whose entry changed, if one did.
+    void showCursorSquare(QPoint written = {-1, -1});
     // Shows or hides the help line; the grid is fitted anew, and scrolled unless `scroll` is
     // false because the caller scrolls next.
     void updateEntryHelp(bool scroll = true);
     // For a locked puzzle: says so and asks for the key; true once the solution is unlocked.
     bool unlockOffered();
-    void afterEntry(bool entered);
+    // After an entry dialog; `square` the one square it changed, when it changed one alone.
+    void afterEntry(bool entered, QPoint square = {-1, -1});
     // A puzzle's notes as a message shows them: Windows line ends made plain.
     static QString displayedNotes(const QString &notes);
     // Shows the clue lists beside the grid when they are wanted and there is room, and
@@ -174,6 +185,14 @@ private:
     QLabel *saveWarning = nullptr; // says that the last of those saves failed
     QString savedState;            // the progress as last saved or restored
     bool stateStored = false;      // savedState is in the file: this Board wrote it
+    // Against savedState: which squares' letters differ (empty until compared), how many,
+    // whether its fields after the word differ, and its word.
+    QBitArray differing;
+    qsizetype differingCount = 0;
+    bool fieldsDiffer = false;
+    QString savedWord;
+    qsizetype solvedFrom = 0;    // where the solved check after a letter starts
+    bool rebusSolutions = false; // hasRebus() of the loaded puzzle, found once at its load
     UnsavedProgress unsaved;
 
     bool shown = false;

@@ -16,7 +16,7 @@ void Board::requestButtonEntry(int x, int y)
     ButtonDialog dialog(
         this, tr("Kvadrel"),
         tr("Enter character %1 of\n%2").arg(getCharNum(x, y, cur)).arg(wordList->currentText()),
-        entry < 256 ? entry : 0, hasRebus());
+        entry < 256 ? entry : 0, rebusSolutions);
     const int code = dialog.exec();
     if (code == ButtonDialog::severalLetters) {
         requestSquareEntry(x, y);
@@ -24,5 +24,5 @@ void Board::requestButtonEntry(int x, int y)
     }
     if (code)
         square.setEntry(QChar(code));
-    afterEntry(code != 0);
+    afterEntry(code != 0, QPoint(x, y));
 }

@@ -27,7 +27,7 @@ void Board::requestKeyEntry(QKeyEvent *e)
         return;
 
     // In a puzzle with rebus squares a bracketed group such as [STAR] fills one square.
-    const bool groups = hasRebus();
+    const bool groups = rebusSolutions;
     QString text;
     if (e) {
         // A letter typed with Ctrl held carries a control character: never a square's entry.

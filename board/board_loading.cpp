@@ -68,6 +68,7 @@ bool Board::loadWith(const DocLnk &link, PuzzleReader reader)
         return false;
     }
     static_cast<Grid &>(*this) = std::move(grid);
+    rebusSolutions = hasRebus();
     return true;
 }
 

@@ -34,7 +34,7 @@ bool Board::readConfig()
             restored = true;
         }
     }
-    savedState = getState();
+    takeSavedState(getState());
     stateStored = false;
     return restored;
 }
@@ -58,7 +58,7 @@ QString Board::saveProgress()
         return tr("The progress of %1 could not be saved in\n%2")
             .arg(doc->name(), Config::filePath(settingsFileName));
     }
-    savedState = current.state;
+    takeSavedState(current.state);
     stateStored = true;
     forgetUnsaved();
     return {};
@@ -70,6 +70,36 @@ void Board::forgetUnsaved()
     saveTimer->stop();
 }
 
+namespace {
+
+// A progress string's parts after its squares' letters: the word, then the fields.
+QStringView wordOf(QStringView rest)
+{
+    const qsizetype fields = rest.indexOf(u';');
+    return fields < 0 ? rest : rest.first(fields);
+}
+
+QStringView fieldsOf(QStringView rest)
+{
+    return rest.sliced(wordOf(rest).size());
+}
+
+} // namespace
+
+void Board::takeSavedState(const QString &state)
+{
+    savedState = state;
+    const qsizetype squares = cells.size();
+    if (state.size() > squares && state.at(squares) == u',') {
+        differing.fill(false, squares);
+        savedWord = wordOf(QStringView(savedState).sliced(squares + 1)).toString();
+    } else {
+        differing.clear();
+    }
+    differingCount = 0;
+    fieldsDiffer = false;
+}
+
 // Every change to what the grid shows ends in repaintGrid(), which calls this.
 void Board::noteChange()
 {
@@ -77,11 +107,52 @@ void Board::noteChange()
     if (!doc)
         return;
     const QString state = getState();
-    if (state == savedState) {
+    const qsizetype squares = cells.size();
+    if (differing.size() == squares) {
+        differingCount = 0;
+        for (qsizetype i = 0; i < squares; ++i) {
+            const bool differs = state.at(i) != savedState.at(i);
+            differing.setBit(i, differs);
+            differingCount += differs;
+        }
+        const QStringView rest = QStringView(state).sliced(squares + 1);
+        fieldsDiffer = fieldsOf(rest) != fieldsOf(QStringView(savedState).sliced(squares + 1));
+    }
+    if (state == savedState)
         forgetUnsaved();
+    else
+        noteProgress();
+}
+
+void Board::noteChange(QPoint changed)
+{
+    const qsizetype square = contains(changed.x(), changed.y())
+                                 ? qsizetype(changed.y()) * Grid::width + changed.x()
+                                 : -1;
+    // A rebus entry is a field of its own: the whole string tells.
+    if (!doc || differing.size() != cells.size() ||
+        (square >= 0 && cells.at(square).mayHaveRebus())) {
+        noteChange();
         return;
     }
-    unsaved.set({doc->name(), state});
+    if (square >= 0) {
+        const QChar entry = cells.at(square).entry;
+        const bool differs = (entry == u' ' ? QChar(u'.') : entry) != savedState.at(square);
+        if (differs != differing.testBit(square)) {
+            differing.toggleBit(square);
+            differingCount += differs ? 1 : -1;
+        }
+    }
+    if (differingCount == 0 && !fieldsDiffer && savedWord == QString::number(currentWord()))
+        forgetUnsaved();
+    else
+        noteProgress();
+}
+
+void Board::noteProgress()
+{
+    // The string is built when it is saved: building it costs every square.
+    unsaved.set([this] { return SavedGame{doc->name(), getState()}; });
     saveTimer->start();
 }
 

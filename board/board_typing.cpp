@@ -76,7 +76,7 @@ bool Board::cursorShown() const
 
 void Board::requestGridKey(QKeyEvent *e)
 {
-    if (isSquareEntryKey(*e) && doc && hasRebus() && numWords > 0) {
+    if (isSquareEntryKey(*e) && doc && rebusSolutions && numWords > 0) {
         keyboardUsed = true;
         const GridCursor at = cursorInWord(*this, cursor, currentWord());
         cursor = at;
@@ -102,8 +102,8 @@ void Board::requestGridKey(QKeyEvent *e)
         wordList->setCurrentIndex(cursor.word);
         makeWordVisible(cursor.word);
     }
-    showCursorSquare();
-    if (step.wrote && *key == CursorKey::Letter && solvedPuzzle())
+    showCursorSquare(step.wrote ? step.written : QPoint(-1, -1));
+    if (step.wrote && *key == CursorKey::Letter && solvedPuzzle(solvedFrom))
         showSolvedMessage();
 }
 
@@ -124,13 +124,14 @@ void Board::gridFocusChanged(bool in, Qt::FocusReason reason)
         announceCursorSoon(drawArea);
 }
 
-void Board::showCursorSquare()
+void Board::showCursorSquare(QPoint written)
 {
     if (contains(cursor.x, cursor.y)) {
         const int half = cellSize / 2;
         scrollView->ensureVisible(offsetX + cursor.x * cellSize + half,
                                   offsetY + cursor.y * cellSize + half, half + 1, half + 1);
     }
-    repaintGrid();
+    drawArea->repaint();
+    noteChange(written);
     announceCursor(drawArea);
 }

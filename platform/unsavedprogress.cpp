@@ -42,13 +42,14 @@ void UnsavedProgress::saveAll()
     for (UnsavedProgress *progress = first; progress; progress = progress->next) {
         if (!progress->pending)
             continue;
-        if (!storeProgress(*progress->pending)) {
+        const SavedGame game = progress->pending();
+        if (!storeProgress(game)) {
             // No window is left to say it in.
             const QString text =
                 QCoreApplication::translate("Board", "The progress of %1 could not be saved in\n%2")
-                    .arg(progress->pending->name, Config::filePath(settingsFileName));
+                    .arg(game.name, Config::filePath(settingsFileName));
             std::fprintf(stderr, "%s\n", qPrintable(text));
         }
-        progress->pending.reset();
+        progress->pending = nullptr;
     }
 }

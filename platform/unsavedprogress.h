@@ -3,12 +3,13 @@
 
 #include "puzzle/savedgames.h"
 
-#include <optional>
+#include <functional>
 
 // Progress that is not in the settings file yet, saved by an exit handler when the process
 // ends through exit() without the program's own saves: the toolkit ends it that way when
-// the connection to the display breaks. Each object is one puzzle's; while it holds
-// progress, that progress is saved at such an end, with the same writer as every save.
+// the connection to the display breaks. Each object is one puzzle's; while it is set, the
+// progress its source gives at such an end is saved, with the same writer as every save.
+// The source is asked only then, so that a change costs nothing in the puzzle's size.
 class UnsavedProgress
 {
 public:
@@ -17,13 +18,13 @@ public:
     UnsavedProgress(const UnsavedProgress &) = delete;
     UnsavedProgress &operator=(const UnsavedProgress &) = delete;
 
-    void set(const SavedGame &game) { pending = game; }
-    void clear() { pending.reset(); }
-    bool isSet() const { return pending.has_value(); }
+    void set(std::function<SavedGame()> source) { pending = std::move(source); }
+    void clear() { pending = nullptr; }
+    bool isSet() const { return bool(pending); }
 
 private:
     static void saveAll();
 
-    std::optional<SavedGame> pending;
+    std::function<SavedGame()> pending;
     UnsavedProgress *next = nullptr;
 };

@@ -231,9 +231,24 @@ int Grid::getCharNum(int x, int y, int word) const
 
 bool Grid::solvedPuzzle() const
 {
+    qsizetype from = 0;
+    return solvedPuzzle(from);
+}
+
+bool Grid::solvedPuzzle(qsizetype &from) const
+{
     if (locked)
         return lockedGridSolved(*this);
-    return std::all_of(cells.cbegin(), cells.cend(), [](const Cell &c) { return c.isRight(); });
+    const auto right = [](const Cell &c) { return c.isRight(); };
+    const auto start = cells.cbegin() + (from >= 0 && from < cells.size() ? from : 0);
+    auto wrong = std::find_if_not(start, cells.cend(), right);
+    if (wrong == cells.cend()) {
+        wrong = std::find_if_not(cells.cbegin(), start, right);
+        if (wrong == start)
+            return true;
+    }
+    from = wrong - cells.cbegin();
+    return false;
 }
 
 bool Grid::hasRebus() const

@@ -124,6 +124,10 @@ struct Grid
     void setText(int word, const QString &text);
     int getCharNum(int x, int y, int word) const;
     bool solvedPuzzle() const;
+    // The same, looked for from the square `from` on and round to it: a square found wrong is
+    // left in `from`, where the next check starts. Checked after each letter, this costs the
+    // squares put right since the last check, not the grid.
+    bool solvedPuzzle(qsizetype &from) const;
     // True when some square has a rebus solution: only then may a square take several letters.
     bool hasRebus() const;
 

@@ -92,7 +92,7 @@ CursorStep applyCursorKey(Grid &grid, const GridCursor &cursor, CursorKey key, Q
     const QList<QPoint> squares = wordSquares(grid, cursor.word);
     const qsizetype i = squares.indexOf(QPoint(cursor.x, cursor.y));
     if (i < 0) // no word, or the cursor outside it: nothing to act on
-        return {cursor, false};
+        return {cursor, false, {}};
     const qsizetype last = squares.size() - 1;
     // Through Cell::setEntry, so that a letter typed over a rebus entry replaces it whole.
     auto square = [&](qsizetype k) -> Cell & {
@@ -102,38 +102,39 @@ CursorStep applyCursorKey(Grid &grid, const GridCursor &cursor, CursorKey key, Q
     switch (key) {
     case CursorKey::Letter:
         square(i).setEntry(letter);
-        return {at(squares.at(qMin(i + 1, last)), cursor.word), true};
+        return {at(squares.at(qMin(i + 1, last)), cursor.word), true, squares.at(i)};
     case CursorKey::Forward:
-        return {at(squares.at(qMin(i + 1, last)), cursor.word), false};
+        return {at(squares.at(qMin(i + 1, last)), cursor.word), false, {}};
     case CursorKey::Backspace: {
         const qsizetype target = square(i).entry == u' ' ? i - 1 : i;
         if (target < 0)
-            return {cursor, false};
+            return {cursor, false, {}};
         square(target).setEntry(QChar(u' '));
-        return {at(squares.at(qMax<qsizetype>(0, target == i ? i - 1 : target)), cursor.word),
-                true};
+        return {at(squares.at(qMax<qsizetype>(0, target == i ? i - 1 : target)), cursor.word), true,
+                squares.at(target)};
     }
     case CursorKey::Delete:
         square(i).setEntry(QChar(u' '));
-        return {cursor, true};
+        return {cursor, true, squares.at(i)};
     case CursorKey::Left:
-        return {moved(grid, cursor, -1, 0), false};
+        return {moved(grid, cursor, -1, 0), false, {}};
     case CursorKey::Right:
-        return {moved(grid, cursor, 1, 0), false};
+        return {moved(grid, cursor, 1, 0), false, {}};
     case CursorKey::Up:
-        return {moved(grid, cursor, 0, -1), false};
+        return {moved(grid, cursor, 0, -1), false, {}};
     case CursorKey::Down:
-        return {moved(grid, cursor, 0, 1), false};
+        return {moved(grid, cursor, 0, 1), false, {}};
     case CursorKey::NextWord:
-        return {cursorAtWordStart(grid, (cursor.word + 1) % grid.numWords), false};
+        return {cursorAtWordStart(grid, (cursor.word + 1) % grid.numWords), false, {}};
     case CursorKey::PreviousWord:
-        return {cursorAtWordStart(grid, (cursor.word + grid.numWords - 1) % grid.numWords), false};
+        return {
+            cursorAtWordStart(grid, (cursor.word + grid.numWords - 1) % grid.numWords), false, {}};
     case CursorKey::SwitchWord:
-        return {switched(grid, cursor), false};
+        return {switched(grid, cursor), false, {}};
     case CursorKey::WordStart:
-        return {at(squares.first(), cursor.word), false};
+        return {at(squares.first(), cursor.word), false, {}};
     case CursorKey::WordEnd:
-        return {at(squares.at(last), cursor.word), false};
+        return {at(squares.at(last), cursor.word), false, {}};
     }
-    return {cursor, false};
+    return {cursor, false, {}};
 }

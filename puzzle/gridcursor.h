@@ -42,6 +42,7 @@ struct CursorStep
 {
     GridCursor cursor;
     bool wrote = false; // an entry was set: a letter or a blank
+    QPoint written;     // the square whose entry was set, when one was
 };
 
 // The squares of the word in order, as far as they carry its index.

@@ -15,6 +15,8 @@ private slots:
     void getTextKeepsBlanks();
     void charNumAtCrossing();
     void solvedPuzzle();
+    void solvedFromASquare_data();
+    void solvedFromASquare();
     void clearTwice();
     void rebusTextsOfACopy();
     void wordEntryGroups_data();
@@ -121,6 +123,41 @@ void TestGrid::solvedPuzzle()
     QVERIFY(!grid.solvedPuzzle()); // case counts
     grid.cell(0, 1).entry = u'C';
     QVERIFY(grid.solvedPuzzle());
+}
+
+void TestGrid::solvedFromASquare_data()
+{
+    QTest::addColumn<QStringList>("entries"); // over the solution AB / CD
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<int>("wrong"); // where `from` is left
+    QTest::newRow("all right") << QStringList{"AB", "CD"} << 2 << true << 2;
+    QTest::newRow("wrong before the start") << QStringList{"xB", "CD"} << 2 << false << 0;
+    QTest::newRow("wrong after the start") << QStringList{"AB", "Cx"} << 1 << false << 3;
+    QTest::newRow("wrong at the start") << QStringList{"Ax", "xD"} << 1 << false << 1;
+    QTest::newRow("the first wrong from the start") << QStringList{"xB", "xx"} << 3 << false << 3;
+    QTest::newRow("wrapping to the first") << QStringList{"xB", "Cx"} << 3 << false << 3;
+    QTest::newRow("blank") << QStringList{"AB", " D"} << 3 << false << 2;
+    QTest::newRow("start beyond the grid") << QStringList{"AB", "xD"} << 99 << false << 2;
+    QTest::newRow("start before the grid") << QStringList{"Ax", "CD"} << -1 << false << 1;
+    QTest::newRow("all right, start beyond") << QStringList{"AB", "CD"} << 99 << true << 99;
+}
+
+void TestGrid::solvedFromASquare()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, from);
+    QFETCH(bool, solved);
+    QFETCH(int, wrong);
+    Grid grid = gridFromRows({"AB", "CD"});
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x)
+            grid.cell(x, y).setEntry(entries.at(y).at(x));
+    }
+    qsizetype start = from;
+    QCOMPARE(grid.solvedPuzzle(start), solved);
+    QCOMPARE(grid.solvedPuzzle(), solved);
+    QCOMPARE(start, qsizetype(wrong));
 }
 
 void TestGrid::clearTwice()

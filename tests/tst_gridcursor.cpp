@@ -71,6 +71,8 @@ class TestGridCursor : public QObject
 private slots:
     void keys_data();
     void keys();
+    void writtenSquare_data();
+    void writtenSquare();
     void wordStart_data();
     void wordStart();
     void keepsSquareInNewWord_data();
@@ -175,7 +177,7 @@ void TestGridCursor::keys()
     Grid grid = gridFromRows(rows);
     setEntryRows(grid, before);
     GridCursor cursor{start.x(), start.y(), startWord};
-    CursorStep step{cursor, false};
+    CursorStep step{cursor, false, {}};
     for (const auto &[key, letter] : parseKeys(keys)) {
         step = applyCursorKey(grid, cursor, key, letter);
         cursor = step.cursor;
@@ -184,6 +186,47 @@ void TestGridCursor::keys()
     QCOMPARE(cursor.word, endWord);
     QCOMPARE(entryRows(grid), after);
     QCOMPARE(step.wrote, wrote);
+}
+
+void TestGridCursor::writtenSquare_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QPoint>("written");
+    const QStringList empty{"....", "....", "...."};
+    QTest::newRow("letter: its square") << empty << QPoint(1, 0) << 0 << "c" << QPoint(1, 0);
+    QTest::newRow("letter at the word's end") << empty << QPoint(3, 0) << 0 << "c" << QPoint(3, 0);
+    QTest::newRow("letter in a down word") << empty << QPoint(2, 1) << 2 << "c" << QPoint(2, 1);
+    QTest::newRow("backspace on a blank: the square before")
+        << QStringList{"CA..", "....", "...."} << QPoint(2, 0) << 0 << "Back" << QPoint(1, 0);
+    QTest::newRow("backspace on a letter: its square")
+        << QStringList{"CAT.", "....", "...."} << QPoint(2, 0) << 0 << "Back" << QPoint(2, 0);
+    QTest::newRow("backspace down a word")
+        << QStringList{"C...", "A...", "...."} << QPoint(0, 2) << 1 << "Back" << QPoint(0, 1);
+    QTest::newRow("delete: its square")
+        << QStringList{"CATS", "....", "...."} << QPoint(1, 0) << 0 << "Del" << QPoint(1, 0);
+}
+
+// The square a key set the entry of, which the board repaints and saves alone.
+void TestGridCursor::writtenSquare()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QPoint, start);
+    QFETCH(int, word);
+    QFETCH(QString, key);
+    QFETCH(QPoint, written);
+    Grid grid = gridFromRows(rows);
+    setEntryRows(grid, before);
+    const auto [k, letter] = parseKeys(key).first();
+    const CursorStep step = applyCursorKey(grid, GridCursor{start.x(), start.y(), word}, k, letter);
+    QVERIFY(step.wrote);
+    QCOMPARE(step.written, written);
+    // Every other square kept its entry.
+    QStringList expected = before;
+    expected[written.y()][written.x()] = letter.isNull() ? u'.' : letter;
+    QCOMPARE(entryRows(grid), expected);
 }
 
 void TestGridCursor::wordStart_data()

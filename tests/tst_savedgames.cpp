@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,8 @@ private slots:
     void slotOfLoadedPuzzle();
     void savedSoonAfterAChange_data();
     void savedSoonAfterAChange();
+    void unsavedAfterSteps_data();
+    void unsavedAfterSteps();
     void failedBackgroundSaveToldOnce();
 
 private:
@@ -246,6 +249,8 @@ void TestSavedGames::savedSoonAfterAChange_data()
                                    << "A...,0";
     QTest::newRow("other word chosen") << "word"
                                        << "....,2";
+    QTest::newRow("letter typed") << "typed"
+                                  << "A...,0";
 }
 
 void TestSavedGames::savedSoonAfterAChange()
@@ -261,6 +266,10 @@ void TestSavedGames::savedSoonAfterAChange()
     const auto makeChange = [&](int step) {
         if (change == QStringLiteral("letter")) {
             board.requestRotateEntry(0, 0, step);
+        } else if (change == QStringLiteral("typed")) {
+            QKeyEvent key(QEvent::KeyPress, step > 0 ? Qt::Key_A : Qt::Key_Backspace,
+                          Qt::NoModifier, step > 0 ? QStringLiteral("A") : QString());
+            board.requestGridKey(&key);
         } else {
             board.findChild<QComboBox *>(QStringLiteral("word_list"))
                 ->setCurrentIndex(step > 0 ? 2 : 0);
@@ -285,6 +294,57 @@ void TestSavedGames::savedSoonAfterAChange()
     QVERIFY(timer->isActive());
     makeChange(1);
     QVERIFY(!timer->isActive());
+}
+
+void TestSavedGames::unsavedAfterSteps_data()
+{
+    // a/A: the first square's letter turned forward/back, b/B the second's; w/W: the third
+    // word chosen, the first again; s: saved.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("one square there and back") << "aA" << false;
+    QTest::newRow("another square still changed") << "abB" << true;
+    QTest::newRow("both back") << "abBA" << false;
+    QTest::newRow("back in another order") << "abAB" << false;
+    QTest::newRow("letter back, word still other") << "awA" << true;
+    QTest::newRow("word back too") << "awAW" << false;
+    QTest::newRow("saved, then changed") << "asb" << true;
+    QTest::newRow("saved, then back from the saved") << "asA" << true;
+    QTest::newRow("saved, back and forth again") << "asAa" << false;
+}
+
+// Whether a save is pending matches whether the progress differs from the saved one, after
+// changes to single squares mixed with other changes.
+void TestSavedGames::unsavedAfterSteps()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, unsaved);
+    Board board;
+    QVERIFY(load(board, QStringLiteral("C")));
+    auto *timer = board.findChild<QTimer *>(QStringLiteral("save_timer"));
+    auto *words = board.findChild<QComboBox *>(QStringLiteral("word_list"));
+    QVERIFY(timer && words);
+    for (const QChar step : steps) {
+        switch (step.unicode()) {
+        case u'a':
+        case u'A':
+            board.requestRotateEntry(0, 0, step == u'a' ? 1 : -1);
+            break;
+        case u'b':
+        case u'B':
+            board.requestRotateEntry(1, 0, step == u'b' ? 1 : -1);
+            break;
+        case u'w':
+        case u'W':
+            words->setCurrentIndex(step == u'w' ? 2 : 0);
+            board.activated(words->currentIndex());
+            break;
+        case u's':
+            fireSaveTimer(board);
+            break;
+        }
+    }
+    QCOMPARE(timer->isActive(), unsaved);
 }
 
 void TestSavedGames::failedBackgroundSaveToldOnce()
