@@ -164,8 +164,9 @@ private:
     // Shows the clue lists beside the grid when they are wanted and there is room, and
     // shares the width between them and the grid.
     void arrangeClueLists();
-    // The clue lists show the current word, its crossing word and the filled words.
-    void followInClueLists();
+    // The clue lists show the current word, its crossing word and the filled words; after a
+    // change to one square alone, only its words are looked at again.
+    void followInClueLists(QPoint changed = {-1, -1});
     // The word crossing the current one at the cursor's square (else at its first), -1: none.
     int crossingWord() const;
     // A word chosen in the clue lists becomes current as one chosen in the word list does.

@@ -64,12 +64,17 @@ int Board::crossingWord() const
     return crossing == current ? -1 : crossing;
 }
 
-void Board::followInClueLists()
+void Board::followInClueLists(QPoint changed)
 {
     // Hidden lists cost nothing; they catch up when they show.
     if (!clueLists || clueLists->isHidden())
         return;
-    clueLists->entriesChanged();
+    if (contains(changed.x(), changed.y())) {
+        const Cell &square = cell(changed.x(), changed.y());
+        clueLists->squareChanged(square.acrossIndex, square.downIndex);
+    } else {
+        clueLists->entriesChanged();
+    }
     clueLists->follow(currentWord(), crossingWord());
 }
 

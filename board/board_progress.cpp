@@ -135,6 +135,7 @@ void Board::noteChange(QPoint changed)
         noteChange();
         return;
     }
+    followInClueLists(changed);
     if (square >= 0) {
         const QChar entry = cells.at(square).entry;
         const bool differs = (entry == u' ' ? QChar(u'.') : entry) != savedState.at(square);

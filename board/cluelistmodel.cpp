@@ -119,6 +119,18 @@ void ClueListModel::entriesChanged()
     }
 }
 
+void ClueListModel::wordEntriesChanged(int word)
+{
+    const int row = rowOf(word);
+    if (row < 0)
+        return;
+    const bool now = wordFilled(word);
+    if (now == filled.testBit(row))
+        return;
+    filled.setBit(row, now);
+    emit dataChanged(index(row), index(row), {FilledRole, Qt::AccessibleDescriptionRole});
+}
+
 bool ClueListModel::wordFilled(int word) const
 {
     if (word >= grid.numWords || word >= grid.words.size())

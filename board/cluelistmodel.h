@@ -35,6 +35,8 @@ public:
     int crossingRow() const { return crossing; }
     // Reads anew which words are filled in; only rows that changed are told.
     void entriesChanged();
+    // The same for one word, after a change to one of its squares.
+    void wordEntriesChanged(int word);
 
 private:
     bool wordFilled(int word) const;

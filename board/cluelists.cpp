@@ -194,6 +194,12 @@ void ClueLists::entriesChanged()
     downModel->entriesChanged();
 }
 
+void ClueLists::squareChanged(int acrossWord, int downWord)
+{
+    acrossModel->wordEntriesChanged(acrossWord);
+    downModel->wordEntriesChanged(downWord);
+}
+
 void ClueLists::follow(int current, int crossing)
 {
     if (current == followed && crossing == followedCrossing)

@@ -29,6 +29,8 @@ public:
     // scrolled into view. Nothing moves when they are the ones shown already.
     void follow(int current, int crossing);
     void entriesChanged();
+    // After a change to one square: only its two words can have been filled or emptied.
+    void squareChanged(int acrossWord, int downWord);
 
 signals:
     void wordChosen(int word);
