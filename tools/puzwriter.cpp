@@ -85,10 +85,14 @@ QByteArray sections(const PuzSource &source, int squares)
             fill += zeroTerminated(source, source.rebusFill.value(i));
         bytes += section("RUSR", fill);
     }
-    if (!source.circled.isEmpty()) {
+    if (!source.timer.isEmpty())
+        bytes += section("LTIM", source.timer);
+    if (!source.circled.isEmpty() || !source.squareFlags.isEmpty()) {
         QByteArray flags(squares, '\0');
         for (const int i : source.circled)
             flags[i] = char(0x80);
+        for (auto it = source.squareFlags.cbegin(); it != source.squareFlags.cend(); ++it)
+            flags[it.key()] = char(quint8(flags[it.key()]) | it.value());
         bytes += section("GEXT", flags);
     }
     return bytes;

@@ -27,6 +27,8 @@ struct PuzSource
     QMap<int, QString> rebusTable; // RTBL: entry -> text
     QMap<int, QString> rebusFill;  // RUSR: square -> the player's rebus entry
     QList<int> circled;            // GEXT: circled squares
+    QMap<int, quint8> squareFlags; // GEXT: more flag bits by square
+    QByteArray timer;              // LTIM: "seconds,state"
     QByteArray leading;            // bytes before the header
     QByteArray trailer;            // raw bytes after the sections
     // Header values written instead of the computed ones, to build broken files.
