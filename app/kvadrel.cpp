@@ -86,6 +86,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     connect(board, &Board::undoAvailable, undo, &QAction::setEnabled);
     gameMenu->addSeparator();
     gameMenu->addAction(tr("&Hint"), board, &Board::hint);
+    addAidsToGameMenu(gameMenu);
     // Only a puzzle with rebus squares takes several letters in one square.
     squareEntryAction =
         gameMenu->addAction(tr("Several &letters in square"), board, &Board::squareEntry);
@@ -135,6 +136,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     numbersAction->setObjectName(QStringLiteral("show_numbers"));
     numbersAction->setCheckable(true);
     connect(numbersAction, &QAction::toggled, this, &Kvadrel::updateShowNumbers);
+    addAidsToConfigurationMenu(confMenu);
 
     auto *menu = new QPEMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
@@ -142,6 +144,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     confMenu->setTitle(tr("&Configuration"));
     menu->addMenu(gameMenu);
     menu->addMenu(confMenu);
+    addClock(menu);
     menu->hide();
     // F10 opens the menus, as on most desktops.
     auto *openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -158,6 +161,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     checkEntry(hintMenu, hintTimeout);
     helpAction->setChecked(entryHelp);
     numbersAction->setChecked(showNumbers);
+    autoCheckAction->setChecked(autoCheck);
 }
 
 Kvadrel::~Kvadrel()

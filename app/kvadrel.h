@@ -11,6 +11,7 @@ class DocLnk;
 class FileSelector;
 class QAction;
 class QMenu;
+class QMenuBar;
 class QStackedWidget;
 
 // The main window: the document selector and the board stacked on each other, the menus,
@@ -39,6 +40,7 @@ public slots:
     void updateHintTimeout(int id);
     void updateEntryHelp(bool on);
     void updateShowNumbers(bool on);
+    void updateAutoCheck(bool on);
     // Closes the window for a polite stop by signal: nothing is asked, and saves that fail
     // at the end are reported on standard error.
     void endOnRequest();
@@ -64,6 +66,10 @@ private:
     // Saves the preferences, telling no one: what went wrong, empty when saved.
     QString savePreferences();
     AfterFailedSave askAfterFailedSave(const QString &failures);
+    // Check, Reveal, Pencil and Pause; the automatic check; the solving time.
+    void addAidsToGameMenu(QMenu *gameMenu);
+    void addAidsToConfigurationMenu(QMenu *confMenu);
+    void addClock(QMenuBar *bar);
 
     QMenu *inputMenu = nullptr;
     QMenu *clickMenu = nullptr;
@@ -71,6 +77,7 @@ private:
     QAction *helpAction = nullptr;
     QAction *numbersAction = nullptr;
     QAction *squareEntryAction = nullptr;
+    QAction *autoCheckAction = nullptr;
     std::unique_ptr<DocLnk> doc;
     QStackedWidget *stack = nullptr;
     FileSelector *selector = nullptr;
@@ -84,4 +91,5 @@ private:
     int hintTimeout = 1000;
     bool entryHelp = true; // the line under the grid that tells how to enter letters
     bool showNumbers = true;
+    bool autoCheck = false; // each letter checked as it goes in
 };

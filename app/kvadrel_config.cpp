@@ -16,6 +16,7 @@ const QString longClickTimeoutKey = QStringLiteral("LongClickTimeout");
 const QString hintTimeoutKey = QStringLiteral("HintTimeout");
 const QString entryHelpKey = QStringLiteral("EntryHelp");
 const QString showNumbersKey = QStringLiteral("ShowNumbers");
+const QString autoCheckKey = QStringLiteral("AutoCheck");
 
 int mapInputMethod(int v)
 {
@@ -77,6 +78,8 @@ void Kvadrel::readConfig()
     board->setEntryHelp(entryHelp);
     showNumbers = cfg.readNumEntry(showNumbersKey, 1) != 0;
     board->setShowNumbers(showNumbers);
+    autoCheck = cfg.readNumEntry(autoCheckKey, 0) != 0;
+    board->setAutoCheck(autoCheck);
 }
 
 void Kvadrel::writeConfig()
@@ -110,6 +113,13 @@ QString Kvadrel::savePreferences()
                 now.removeEntry(key);
             else
                 now.writeEntry(key, 0);
+        }
+        // Stored only when on, for the same reason.
+        if (chosen.contains(autoCheckKey)) {
+            if (autoCheck)
+                now.writeEntry(autoCheckKey, 1);
+            else
+                now.removeEntry(autoCheckKey);
         }
     });
     if (saved)
@@ -156,5 +166,13 @@ void Kvadrel::updateShowNumbers(bool on)
     showNumbers = on;
     chosen.insert(showNumbersKey);
     board->setShowNumbers(on);
+    writeConfig();
+}
+
+void Kvadrel::updateAutoCheck(bool on)
+{
+    autoCheck = on;
+    chosen.insert(autoCheckKey);
+    board->setAutoCheck(on);
     writeConfig();
 }

@@ -9,6 +9,8 @@
 #include "puzzle/gridcursor.h"
 #include "puzzle/loaderror.h"
 #include "puzzle/rotation.h"
+#include "puzzle/solvingaids.h"
+#include "puzzle/solvingclock.h"
 
 #include <QWidget>
 
@@ -79,6 +81,10 @@ public:
     bool requestSquareEntry(int x, int y);
     // Shows the notes of a puzzle just opened without saved progress, once.
     void showPendingNotes();
+    // The solving time in seconds, as it runs.
+    int solvingSeconds() const { return solvingClock.seconds(); }
+    bool isPaused() const { return paused; }
+    bool pencilMode() const { return pencil; }
 
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -99,9 +105,24 @@ public slots:
     void setEntryHelp(bool on);
     // The square entry for the square pressed last.
     void squareEntry();
+    // The solving aids. A letter is the square at the cursor, a word the current word.
+    void checkLetter();
+    void checkWord();
+    void checkPuzzle();
+    void revealLetter();
+    void revealWord();
+    // Letters entered from now on are pencilled, or in pen.
+    void setPencil(bool on);
+    // Each letter entered is checked as it goes in.
+    void setAutoCheck(bool on);
+    // Paused: the timer stops, the grid and the clue are covered and entries cannot change.
+    void setPaused(bool on);
 
 signals:
     void undoAvailable(bool available);
+    // The solving time shown changed: a second passed, or another puzzle was opened.
+    void solvingTimeChanged(int seconds);
+    void pausedChanged(bool paused);
     // A puzzle did not open; emitted before the board says why, if it does.
     void loadFailing();
 
@@ -109,6 +130,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     friend struct BoardProbe; // the tests' window onto the widget state
@@ -141,6 +163,22 @@ private:
     // For a locked puzzle: says so and asks for the key; true once the solution is unlocked.
     bool unlockOffered();
     void afterEntry(bool entered);
+    // The aids' rules for the squares written since rememberEntries().
+    void noteWrittenSquares(EntryWay way);
+    // Keeps the entries to compare the next entry with, while an aid is in use.
+    void rememberEntries();
+    // Check or Reveal on these squares; a locked puzzle is unlocked first.
+    bool aidsAllowed();
+    void checkAt(const QList<int> &squares);
+    void revealAt(const QList<int> &squares);
+    int cursorSquare() const;
+    // The line under the grid says this until the next entry; empty: the help line again.
+    void showLineMessage(const QString &text);
+    // Runs the clock while the puzzle is shown, the window active, and neither paused nor
+    // solved; the shown time follows.
+    void updateClock();
+    void clockTick();
+    void syncElapsed() { elapsedSeconds = solvingClock.seconds(); }
     // A puzzle's notes as a message shows them: Windows line ends made plain.
     static QString displayedNotes(const QString &notes);
 
@@ -177,8 +215,17 @@ private:
     NumberedLayouts numberedLayouts;
 
     GridCursor cursor;
+    bool resumedByPress = false; // the press that ended a pause: its release is no click
     bool keyboardUsed = false;  // a key reached the grid: the cursor is drawn from then on
     bool entryHelpOn = true;    // the preference
     bool letterEntered = false; // since the program started
     QString undoEntries;        // the entries before the last Reset or Solve
+
+    bool pencil = false;
+    bool autoCheck = false;
+    bool paused = false;
+    QString lineMessage;       // said on the help line until the next entry
+    QList<Cell> entriesSeen;   // the entries after the last entry, while an aid is in use
+    SolvingClock solvingClock; // Grid::elapsedSeconds follows it
+    QTimer *clockTimer = nullptr;
 };

@@ -8,7 +8,7 @@
 void Board::requestButtonEntry(int x, int y)
 {
     const int cur = currentWord();
-    if (!doc || !contains(x, y) || cur < 0 || cur >= numWords)
+    if (!doc || paused || !contains(x, y) || cur < 0 || cur >= numWords)
         return;
 
     Cell &square = cell(x, y);

@@ -24,6 +24,11 @@ bool Board::load(const DocLnk &link)
         doc = std::make_unique<DocLnk>(link);
         wordModel->wordsChanged();
         notesPending = !readConfig() && !notes.isEmpty();
+        // The saved time, else the file's.
+        solvingClock.setSeconds(elapsedSeconds);
+        rememberEntries();
+        updateClock();
+        emit solvingTimeChanged(elapsedSeconds);
         // The word list told the first word before the saved letters were back.
         announceEntries(drawArea);
     } else {

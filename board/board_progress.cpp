@@ -53,6 +53,7 @@ QString Board::saveProgress()
 {
     if (!doc)
         return {};
+    syncElapsed();
     const SavedGame current{doc->name(), getState()};
     if (!storeProgress(current)) {
         return tr("The progress of %1 could not be saved in\n%2")
@@ -75,6 +76,7 @@ void Board::noteChange()
 {
     if (!doc)
         return;
+    syncElapsed();
     const QString state = getState();
     if (state == savedState) {
         forgetUnsaved();

@@ -7,7 +7,7 @@
 
 void Board::requestRotateEntry(int x, int y, int delta)
 {
-    if (!doc || !contains(x, y))
+    if (!doc || paused || !contains(x, y))
         return;
     Cell &square = cell(x, y);
     square.setEntry(rotatedLetter(square.entry, delta >= 0));

@@ -7,7 +7,7 @@
 
 bool Board::requestSquareEntry(int x, int y)
 {
-    if (!doc || !hasRebus() || !contains(x, y))
+    if (!doc || paused || !hasRebus() || !contains(x, y))
         return false;
     Cell &square = cell(x, y);
     if (square.acrossIndex < 0 && square.downIndex < 0)

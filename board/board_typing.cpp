@@ -76,7 +76,7 @@ bool Board::cursorShown() const
 
 void Board::requestGridKey(QKeyEvent *e)
 {
-    if (isSquareEntryKey(*e) && doc && hasRebus() && numWords > 0) {
+    if (isSquareEntryKey(*e) && doc && !paused && hasRebus() && numWords > 0) {
         keyboardUsed = true;
         const GridCursor at = cursorInWord(*this, cursor, currentWord());
         cursor = at;
@@ -84,6 +84,12 @@ void Board::requestGridKey(QKeyEvent *e)
         if (requestSquareEntry(at.x, at.y) && cursor == at)
             cursor = applyCursorKey(*this, at, CursorKey::Forward).cursor;
         showCursorSquare();
+        return;
+    }
+    // A letter ends a pause and is not typed; no other key changes anything meanwhile.
+    if (paused) {
+        if (!typedLetter(*e).isNull())
+            setPaused(false);
         return;
     }
     const std::optional<CursorKey> key = cursorKeyFor(*e);

@@ -22,7 +22,29 @@ QString letterName(const Cell &square)
                                 : square.entryText();
 }
 
-// The square at the cursor, read as its place in the word and its letter.
+// What the aids left on a square, as it is read after its letter: "" for nothing.
+QString marksName(quint8 marks)
+{
+    QStringList names;
+    switch (shownMark(marks)) {
+    case MarkRevealed:
+        names << QCoreApplication::translate("Board", "revealed");
+        break;
+    case MarkWrong:
+        names << QCoreApplication::translate("Board", "wrong");
+        break;
+    case MarkWasWrong:
+        names << QCoreApplication::translate("Board", "was wrong");
+        break;
+    default:
+        break;
+    }
+    if (marks & MarkPencil)
+        names << QCoreApplication::translate("Board", "pencil");
+    return names.isEmpty() ? QString() : QStringLiteral(", ") + names.join(QStringLiteral(", "));
+}
+
+// The square at the cursor, read as its place in the word, its letter and its marks.
 class SquareAccessible : public AccessiblePart
 {
 public:
@@ -31,7 +53,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const Board *board = boardOf(widget());
-        if (t != QAccessible::Name || !board || !board->isLoaded())
+        if (t != QAccessible::Name || !board || !board->isLoaded() || board->isPaused())
             return {};
         const GridCursor &cursor = board->keyboardCursor();
         const QList<QPoint> squares = wordSquares(board->grid(), cursor.word);
@@ -41,7 +63,8 @@ public:
         return QCoreApplication::translate("Board", "Square %1 of %2: %3")
             .arg(place + 1)
             .arg(squares.size())
-            .arg(letterName(board->grid().cell(cursor.x, cursor.y)));
+            .arg(letterName(board->grid().cell(cursor.x, cursor.y)) +
+                 marksName(board->grid().marksAt(cursor.y * board->grid().width + cursor.x)));
     }
     QRect rect() const override
     {
@@ -74,11 +97,14 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const Board *board = boardOf(widget());
-        const bool playing = board && board->isLoaded() && board->currentWord() >= 0 &&
+        const bool playing = board && board->isLoaded() && !board->isPaused() &&
+                             board->currentWord() >= 0 &&
                              board->currentWord() < board->grid().numWords;
         switch (t) {
         case QAccessible::Name:
-            return QCoreApplication::translate("Board", "Crossword grid");
+            return board && board->isPaused()
+                       ? QCoreApplication::translate("Board", "Crossword grid, paused")
+                       : QCoreApplication::translate("Board", "Crossword grid");
         case QAccessible::Description:
             return playing ? wordDescription(*board) : QString();
         case QAccessible::Value:

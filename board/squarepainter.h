@@ -21,6 +21,10 @@ const QColor circleGrey(128, 128, 128);
 // word, the white squares and the red hint letters whatever the desktop's colours.
 const QColor cursorFill(150, 200, 255);
 const QColor cursorFrame(0, 0, 160);
+// Pencilled letters: clearly lighter than pen, at least 3:1 against every fill.
+const QColor pencilGrey(100, 100, 100);
+// The revealed mark: told from the red of the wrong marks by hue and by place.
+const QColor revealedGreen(0, 140, 0);
 } // namespace squarecolours
 
 // Where numbers and letters go in a square when printed numbers are shown: the number in
@@ -57,11 +61,16 @@ struct SquarePainter
     bool numbersShown;
     NumberedLayout layout;
 
-    // The whole square, as squares are painted one after the other.
-    void paint(const QRect &R, const Cell &square, const QColor &fill) const;
-    // What lies inside the square's lines, over its fill: circle, number and letters.
-    void paintContent(const QRect &R, const Cell &square) const;
-    void paintLetters(const QRect &R, const Cell &square) const;
+    // The whole square, as squares are painted one after the other. `marks` are the square's
+    // SquareMark bits.
+    void paint(const QRect &R, const Cell &square, const QColor &fill, quint8 marks = 0) const;
+    // What lies inside the square's lines, over its fill: circle, number, letters and, over
+    // them all, the square's mark.
+    void paintContent(const QRect &R, const Cell &square, quint8 marks = 0) const;
+    void paintLetters(const QRect &R, const Cell &square, quint8 marks = 0) const;
+    // The one mark the square shows: a red stroke across it (wrong), a small red corner
+    // (once wrong) or a small green corner (revealed).
+    void paintMark(const QRect &R, quint8 marks) const;
 
     // The contents of many squares, each as paintContent paints it, in three passes (circles,
     // numbers, letters) that set the painter's pen once each instead of once per square, with
@@ -74,6 +83,7 @@ struct SquarePainter
         QRect square;
         const Cell *cell;
         QRect clip;
+        quint8 marks = 0;
     };
     void paintContents(const std::vector<Content> &squares, SquareTexts &texts) const;
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+struct Cell;
 struct Grid;
 
 // The solving aids' rules over the grid: checking and revealing squares, and what an entry
@@ -35,7 +36,7 @@ struct EntryWay
 void noteWrittenSquare(Grid &grid, int square, EntryWay way);
 
 // The squares whose entries differ between the cells before and the grid's cells now.
-QList<int> changedSquares(const Grid &grid, const QList<struct Cell> &before);
+QList<int> changedSquares(const Grid &grid, const QList<Cell> &before);
 
 // The one mark a square shows: revealed over wrong over once wrong; 0 for none.
 quint8 shownMark(quint8 marks);
