@@ -44,6 +44,8 @@ bool MenuBarClock::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
     case QEvent::Move:
     case QEvent::Resize:
         follow();
@@ -60,8 +62,9 @@ void MenuBarClock::follow()
     setVisible(visible);
     if (!visible)
         return;
-    const QPoint topLeft = room->mapTo(parentWidget(), QPoint(0, 0));
-    setGeometry(QRect(topLeft.x(), bar->mapTo(parentWidget(), QPoint(0, 0)).y(), room->width(),
+    // The bar places its corner widget at its right end, once its own size is settled.
+    const QPoint barCorner = bar->mapTo(parentWidget(), QPoint(0, 0));
+    setGeometry(QRect(barCorner.x() + bar->width() - room->width(), barCorner.y(), room->width(),
                       bar->height()));
     raise();
 }

@@ -30,11 +30,13 @@ void Board::clockTick()
         clockTimer->start(solvingClock.msToNextSecond());
 }
 
-void Board::changeEvent(QEvent *event)
+bool Board::event(QEvent *event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+    const bool done = QWidget::event(event);
+    // The window passes its activation on to its children; minimised, it is not active.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         updateClock();
+    return done;
 }
 
 void Board::setPaused(bool on)
