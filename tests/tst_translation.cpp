@@ -128,6 +128,10 @@ void TestTranslation::germanMenus()
                            "Rückgängig",
                            "-",
                            "Tipp",
+                           "Kontrollieren",
+                           "Aufdecken",
+                           "Bleistift",
+                           "Pause",
                            "Mehrere Buchstaben im Feld",
                            "-",
                            "Schließen"};
@@ -135,7 +139,9 @@ void TestTranslation::germanMenus()
     QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
              QStringList({"Aktion bei langem Klick", "Dauer eines langen Klicks",
                           "Anzeigedauer des Tipps", "-", "Hinweis zur Buchstabeneingabe zeigen",
-                          "Nummern zeigen"}));
+                          "Nummern zeigen", "Falsche Buchstaben sofort zeigen"}));
+    QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("check_menu"))),
+             QStringList({"Buchstabe", "Wort", "Rätsel"}));
     QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("input_menu"))),
              QStringList({"Tastaturdialog", "Mausdialog", "Buchstaben durchschalten"}));
     QCOMPARE(actionTexts(window.menuBar()), QStringList({"Spiel", "Einstellungen"}));
