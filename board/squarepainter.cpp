@@ -113,7 +113,9 @@ void SquarePainter::paintMark(const QRect &R, quint8 marks) const
     } else {
         // A triangle in the top right corner (revealed) or the bottom right one (once wrong),
         // away from the number in the top left.
-        const qreal side = qMax<qreal>(5, cellSize / 4.0);
+        // Sharp edged, so that a small square's corner is all of its colour.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const qreal side = qMax<qreal>(6, cellSize / 4.0);
         const QPointF corner = mark == MarkRevealed ? inside.topRight() : inside.bottomRight();
         const qreal toward = mark == MarkRevealed ? side : -side;
         const QPointF points[3] = {corner, corner - QPointF(side, 0), corner + QPointF(0, toward)};
