@@ -27,8 +27,8 @@ void MenuBarClock::setSeconds(int seconds)
     setText(time);
     setAccessibleName(tr("Time %1").arg(time));
     // Room for the widest time of its number of digits, so the bar does not shift each second.
-    const QString widest = QString(time).replace(QRegularExpression(QStringLiteral("[0-9]")),
-                                                 QStringLiteral("0"));
+    const QString widest =
+        QString(time).replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("0"));
     const int width = fontMetrics().horizontalAdvance(widest) + contentsMargins().left() +
                       contentsMargins().right() + 4;
     if (room->minimumWidth() != width) {

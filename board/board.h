@@ -216,16 +216,17 @@ private:
 
     GridCursor cursor;
     bool resumedByPress = false; // the press that ended a pause: its release is no click
-    bool keyboardUsed = false;  // a key reached the grid: the cursor is drawn from then on
-    bool entryHelpOn = true;    // the preference
-    bool letterEntered = false; // since the program started
-    QString undoEntries;        // the entries before the last Reset or Solve
+    bool keyboardUsed = false;   // a key reached the grid: the cursor is drawn from then on
+    bool entryHelpOn = true;     // the preference
+    bool letterEntered = false;  // since the program started
+    QString undoEntries;         // the entries before the last Reset or Solve
 
     bool pencil = false;
     bool autoCheck = false;
     bool paused = false;
     QString lineMessage;       // said on the help line until the next entry
     QList<Cell> entriesSeen;   // the entries after the last entry, while an aid is in use
+    int writtenSquare = -1;    // written by the entry being made, though maybe not changed
     SolvingClock solvingClock; // Grid::elapsedSeconds follows it
     QTimer *clockTimer = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include <utility>
+
 int Board::cursorSquare() const
 {
     const GridCursor at = cursorInWord(*this, cursor, currentWord());
@@ -107,10 +109,14 @@ void Board::rememberEntries()
 
 void Board::noteWrittenSquares(EntryWay way)
 {
+    const int written = std::exchange(writtenSquare, -1);
     if (entriesSeen.isEmpty())
         return;
-    for (const int i : changedSquares(*this, entriesSeen))
+    const QList<int> squares = changedSquares(*this, entriesSeen);
+    for (const int i : squares)
         noteWrittenSquare(*this, i, way);
+    if (written >= 0 && written < cells.size() && !squares.contains(written))
+        noteRewrittenSquare(*this, written, way);
     rememberEntries();
 }
 

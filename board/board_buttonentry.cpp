@@ -22,7 +22,9 @@ void Board::requestButtonEntry(int x, int y)
         requestSquareEntry(x, y);
         return;
     }
-    if (code)
+    if (code) {
         square.setEntry(QChar(code));
+        writtenSquare = y * Grid::width + x;
+    }
     afterEntry(code != 0);
 }

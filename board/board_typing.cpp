@@ -99,8 +99,10 @@ void Board::requestGridKey(QKeyEvent *e)
     }
     keyboardUsed = true;
     const int before = currentWord();
-    const CursorStep step =
-        applyCursorKey(*this, cursorInWord(*this, cursor, before), *key, typedLetter(*e));
+    const GridCursor at = cursorInWord(*this, cursor, before);
+    const CursorStep step = applyCursorKey(*this, at, *key, typedLetter(*e));
+    if (*key == CursorKey::Letter)
+        writtenSquare = at.y * Grid::width + at.x;
     cursor = step.cursor;
     if (step.wrote)
         entryChanged();

@@ -72,6 +72,16 @@ void noteWrittenSquare(Grid &grid, int square, EntryWay way)
         checkSquares(grid, {square});
 }
 
+void noteRewrittenSquare(Grid &grid, int square, EntryWay way)
+{
+    quint8 bits = grid.marksAt(square) & ~MarkPencil;
+    if (way.pencil && grid.cells.at(square).entry != u' ')
+        bits |= MarkPencil;
+    grid.setMarks(square, bits);
+    if (way.check)
+        checkSquares(grid, {square});
+}
+
 QList<int> changedSquares(const Grid &grid, const QList<Cell> &before)
 {
     QList<int> changed;

@@ -35,6 +35,10 @@ struct EntryWay
 // way it was written (an empty square keeps none), and it is checked when asked.
 void noteWrittenSquare(Grid &grid, int square, EntryWay way);
 
+// After the player wrote the letter the square held already: only its ink follows the way
+// it was written, and it is checked when asked.
+void noteRewrittenSquare(Grid &grid, int square, EntryWay way);
+
 // The squares whose entries differ between the cells before and the grid's cells now.
 QList<int> changedSquares(const Grid &grid, const QList<Cell> &before);
 

@@ -71,6 +71,9 @@ QString clockText(int seconds)
     const int h = seconds / 3600;
     const int m = seconds / 60 % 60;
     const int s = seconds % 60;
-    const QString mmss = QStringLiteral("%1:%2").arg(h > 0 ? QStringLiteral("%1").arg(m, 2, 10, QChar(u'0')) : QString::number(m)).arg(s, 2, 10, QChar(u'0'));
+    const QString mmss =
+        QStringLiteral("%1:%2")
+            .arg(h > 0 ? QStringLiteral("%1").arg(m, 2, 10, QChar(u'0')) : QString::number(m))
+            .arg(s, 2, 10, QChar(u'0'));
     return h > 0 ? QString::number(h) + u':' + mmss : mmss;
 }

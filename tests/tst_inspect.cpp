@@ -39,8 +39,8 @@ Run inspect(const QStringList &args)
 }
 
 // What the tool prints beyond what the published files' expectations name.
-const QStringList addedKeys{"circled", "diagramless", "fill", "locked", "marks",
-                            "notes",   "rebus",       "time"};
+const QStringList addedKeys{"circled", "diagramless", "fill",  "locked",
+                            "marks",   "notes",       "rebus", "time"};
 
 QJsonObject readJson(const QByteArray &bytes)
 {

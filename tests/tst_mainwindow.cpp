@@ -139,10 +139,10 @@ void TestMainWindow::menus()
                            "-",
                            "Close"};
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("game_menu"))), game);
-    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
-             QStringList({"Long click action", "Long click timeout", "Hint timeout", "-",
-                          "Show how to enter letters", "Show numbers",
-                          "Show wrong letters at once"}));
+    QCOMPARE(
+        actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
+        QStringList({"Long click action", "Long click timeout", "Hint timeout", "-",
+                     "Show how to enter letters", "Show numbers", "Show wrong letters at once"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("check_menu"))),
              QStringList({"Letter", "Word", "Puzzle"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("reveal_menu"))),

@@ -91,8 +91,8 @@ void TestSolvingAids::check_data()
         << QStringList{"CA-", "-.-", "WE-"} << int(Puzzle) << 0 << "-,-,-,-,-,-,-,-,-";
     QTest::newRow("a word with two wrong letters")
         << QStringList{"XAY", "O.E", "ZET"} << int(Word0) << 2 << "30,-,30,-,-,-,-,-,-";
-    QTest::newRow("the letter only") << QStringList{"XAY", "O.E", "ZET"} << int(Square0) << 1
-                                     << "30,-,-,-,-,-,-,-,-";
+    QTest::newRow("the letter only")
+        << QStringList{"XAY", "O.E", "ZET"} << int(Square0) << 1 << "30,-,-,-,-,-,-,-,-";
     QTest::newRow("the whole grid")
         << QStringList{"XA-", "O.Q", "ZET"} << int(Puzzle) << 3 << "30,-,-,-,-,30,30,-,-";
     QTest::newRow("rebus: its first letter counts")
@@ -185,21 +185,26 @@ void TestSolvingAids::writing_data()
     QTest::addColumn<bool>("pencil");
     QTest::addColumn<bool>("autoCheck");
     QTest::addColumn<quint8>("after");
+    QTest::addColumn<quint8>("afterSameLetter"); // the square held the letter already
 
     const quint8 wrong = MarkWrong | MarkWasWrong;
     QTest::newRow("a changed wrong letter keeps the was-wrong mark")
-        << wrong << "C" << false << false << quint8(MarkWasWrong);
-    QTest::newRow("in pencil") << quint8(0) << "Q" << true << false << quint8(MarkPencil);
-    QTest::newRow("written over in pen")
-        << quint8(MarkPencil | MarkWasWrong) << "Q" << false << false << quint8(MarkWasWrong);
+        << wrong << "C" << false << false << quint8(MarkWasWrong) << wrong;
+    QTest::newRow("in pencil") << quint8(0) << "Q" << true << false << quint8(MarkPencil)
+                               << quint8(MarkPencil);
+    QTest::newRow("written over in pen") << quint8(MarkPencil | MarkWasWrong) << "Q" << false
+                                         << false << quint8(MarkWasWrong) << quint8(MarkWasWrong);
     QTest::newRow("emptied in pencil: nothing pencilled")
-        << quint8(MarkPencil) << "" << true << false << quint8(0);
-    QTest::newRow("checked as it goes in: wrong") << quint8(0) << "Q" << false << true << wrong;
-    QTest::newRow("checked as it goes in: right") << quint8(0) << "C" << false << true << quint8(0);
+        << quint8(MarkPencil) << "" << true << false << quint8(0) << quint8(0);
+    QTest::newRow("checked as it goes in: wrong")
+        << quint8(0) << "Q" << false << true << wrong << wrong;
+    QTest::newRow("checked as it goes in: right")
+        << quint8(0) << "C" << false << true << quint8(0) << quint8(0);
     QTest::newRow("a pencilled wrong letter checked")
-        << quint8(0) << "Q" << true << true << quint8(wrong | MarkPencil);
-    QTest::newRow("revealed stays for good")
-        << quint8(MarkRevealed) << "Q" << false << false << quint8(MarkRevealed);
+        << quint8(0) << "Q" << true << true << quint8(wrong | MarkPencil)
+        << quint8(wrong | MarkPencil);
+    QTest::newRow("revealed stays for good") << quint8(MarkRevealed) << "Q" << false << false
+                                             << quint8(MarkRevealed) << quint8(MarkRevealed);
 }
 
 void TestSolvingAids::writing()
@@ -209,12 +214,19 @@ void TestSolvingAids::writing()
     QFETCH(bool, pencil);
     QFETCH(bool, autoCheck);
     QFETCH(quint8, after);
+    QFETCH(quint8, afterSameLetter);
     Grid grid = gridFromRows({"CAT", "O.E", "WET"});
     grid.setMarks(0, before);
     grid.cells[0].setEntry(letter);
     noteWrittenSquare(grid, 0, EntryWay{pencil, autoCheck});
     QCOMPARE(grid.marksAt(0), after);
     QCOMPARE(grid.marks.isEmpty(), before == 0 && after == 0);
+
+    Grid again = gridFromRows({"CAT", "O.E", "WET"});
+    again.setMarks(0, before);
+    again.cells[0].setEntry(letter);
+    noteRewrittenSquare(again, 0, EntryWay{pencil, autoCheck});
+    QCOMPARE(again.marksAt(0), afterSameLetter);
 }
 
 void TestSolvingAids::changedSquares()
@@ -290,12 +302,16 @@ void TestSolvingAids::progressFieldsFromOutside_data()
     QTest::addColumn<int>("seconds");
 
     QTest::newRow("unknown bits dropped, blocks and far squares left out")
-        << ";m=0:ff,4:30,9:30,99999999999:1,-1:1" << "71,-,-,-,-,-,-,-,-" << 7;
+        << ";m=0:ff,4:30,9:30,99999999999:1,-1:1"
+        << "71,-,-,-,-,-,-,-,-" << 7;
     QTest::newRow("pieces that do not read") << ";m=x:1,1:zz,2,:,3:;t=abc"
                                              << "-,-,-,-,-,-,-,-,-" << 7;
-    QTest::newRow("negative time") << ";t=-5;m=" << "-,-,-,-,-,-,-,-,-" << 7;
-    QTest::newRow("a time past an int") << ";t=99999999999" << "-,-,-,-,-,-,-,-,-" << 7;
-    QTest::newRow("the last time counts") << ";t=1;t=2;m=8:1" << "-,-,-,-,-,-,-,-,1" << 2;
+    QTest::newRow("negative time") << ";t=-5;m="
+                                   << "-,-,-,-,-,-,-,-,-" << 7;
+    QTest::newRow("a time past an int") << ";t=99999999999"
+                                        << "-,-,-,-,-,-,-,-,-" << 7;
+    QTest::newRow("the last time counts") << ";t=1;t=2;m=8:1"
+                                          << "-,-,-,-,-,-,-,-,1" << 2;
 }
 
 void TestSolvingAids::progressFieldsFromOutside()
@@ -320,14 +336,14 @@ void TestSolvingAids::fileMarksAndTime_data()
     QTest::addColumn<int>("seconds");
 
     QTest::newRow("none") << 0 << QByteArray() << quint8(0) << "" << 0;
-    QTest::newRow("was wrong, stopped timer") << 0x10 << QByteArray("95,1") << quint8(0x10)
-                                              << "was-wrong" << 95;
+    QTest::newRow("was wrong, stopped timer")
+        << 0x10 << QByteArray("95,1") << quint8(0x10) << "was-wrong" << 95;
     QTest::newRow("wrong now counts as once wrong")
         << 0x20 << QByteArray("95,0") << quint8(0x30) << "wrong" << 95;
     QTest::newRow("revealed over wrong, circled kept")
         << 0xf0 << QByteArray("12") << quint8(0x70) << "revealed" << 12;
-    QTest::newRow("a timer that does not read") << 0x40 << QByteArray("soon,0") << quint8(0x40)
-                                                << "revealed" << 0;
+    QTest::newRow("a timer that does not read")
+        << 0x40 << QByteArray("soon,0") << quint8(0x40) << "revealed" << 0;
     QTest::newRow("a negative timer") << 0 << QByteArray("-3,0") << quint8(0) << "" << 0;
 }
 
