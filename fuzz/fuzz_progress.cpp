@@ -80,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What the next save writes must restore the same squares and word.
     const QString saved = grid.progressString(*word);
     Grid reopened = emptyGrid(grid.width, grid.height);
+    // The same squares open: marks are kept on open squares only.
+    for (qsizetype i = 0; i < squares; ++i)
+        reopened.cells[i].solution = grid.cells.at(i).solution;
     FUZZ_CHECK(reopened.applyProgress(saved) == word);
     FUZZ_CHECK(reopened.progressString(*word) == saved);
     for (qsizetype i = 0; i < squares; ++i) {
