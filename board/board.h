@@ -178,6 +178,8 @@ private:
     // solved; the shown time follows.
     void updateClock();
     void clockTick();
+    // The automatic check of the square whose letter a press stepped, once the press ends.
+    void checkRotatedSquare();
     void syncElapsed() { elapsedSeconds = solvingClock.seconds(); }
     // A puzzle's notes as a message shows them: Windows line ends made plain.
     static QString displayedNotes(const QString &notes);
@@ -227,6 +229,8 @@ private:
     QString lineMessage;       // said on the help line until the next entry
     QList<Cell> entriesSeen;   // the entries after the last entry, while an aid is in use
     int writtenSquare = -1;    // written by the entry being made, though maybe not changed
+    int rotatedSquare = -1;    // its letter stepped by the press going on
+    bool stepping = false;     // the entry is a step of that letter
     SolvingClock solvingClock; // Grid::elapsedSeconds follows it
     QTimer *clockTimer = nullptr;
 };

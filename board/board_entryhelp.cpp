@@ -46,7 +46,7 @@ void Board::updateEntryHelp(bool scroll)
 
 void Board::entryChanged()
 {
-    noteWrittenSquares(EntryWay{pencil, autoCheck});
+    noteWrittenSquares(EntryWay{pencil, autoCheck && !stepping});
     letterEntered = true;
     lineMessage.clear();
     updateEntryHelp();

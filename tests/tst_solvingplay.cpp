@@ -27,6 +27,8 @@ private slots:
     void init() { isolateSettings(); }
     void checkCorrectRevealPencil();
     void autoCheck();
+    void autoCheckOfSteppedLetters_data();
+    void autoCheckOfSteppedLetters();
     void checkPuzzleSays_data();
     void checkPuzzleSays();
     void clockRunsOnlyWhilePlayed();
@@ -156,6 +158,34 @@ void TestSolvingPlay::autoCheck()
     b.board.setAutoCheck(false);
     b.type(QStringLiteral("\b\bq"));
     QCOMPARE(b.marks(1), quint8(MarkWasWrong));
+}
+
+void TestSolvingPlay::autoCheckOfSteppedLetters_data()
+{
+    QTest::addColumn<int>("steps"); // from blank: A, B, ...
+    QTest::addColumn<quint8>("marks");
+    QTest::newRow("stops at the right letter, past none") << 1 << quint8(0);
+    QTest::newRow("stops past it, at a wrong one") << 2 << quint8(MarkWrong | MarkWasWrong);
+    QTest::newRow("stops back at it after a full round") << 28 << quint8(0);
+}
+
+void TestSolvingPlay::autoCheckOfSteppedLetters()
+{
+    QFETCH(int, steps);
+    QFETCH(quint8, marks);
+    AidBoard b;
+    QVERIFY(b.load(rows));
+    b.board.setAutoCheck(true);
+    b.board.setInputMethod(2);
+    b.setCurrent(0);
+    // Held in the lower half of the A square: its letter steps forward while held.
+    const QPoint lower = b.at(1, 0, 0, BoardProbe::cellSize(b.board) / 4);
+    b.press(lower);
+    for (int i = 0; i < steps; ++i)
+        b.board.timeout();
+    QCOMPARE(b.marks(1), quint8(0)); // nothing while it steps
+    b.release(lower);
+    QCOMPARE(b.marks(1), marks);
 }
 
 void TestSolvingPlay::checkPuzzleSays_data()
