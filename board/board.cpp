@@ -99,6 +99,7 @@ void Board::clearData()
 {
     clearGrid();
     entriesSeen.clear();
+    lineMessage.clear();
     solvingClock.setSeconds(0);
     if (paused)
         setPaused(false);

@@ -2,6 +2,7 @@
 #include "app/kvadrel.h"
 #include "board/board.h"
 #include "entrysupport.h"
+#include "support/accessibilitylistener.h"
 #include "support/boardfixture.h"
 #include "support/boardprobe.h"
 #include "support/fixtures.h"
@@ -33,6 +34,7 @@ private slots:
     void checkPuzzleSays();
     void clockRunsOnlyWhilePlayed();
     void pauseCoversAndBlocks();
+    void fileMarksPainted();
     void windowTimeAndPreference();
 };
 
@@ -46,6 +48,20 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The texts of the alerts a screen reader is given.
+class AlertListener : public AccessibilityListener
+{
+public:
+    QStringList alerts;
+
+protected:
+    void note(QAccessibleEvent *event) override
+    {
+        if (event->type() == QAccessible::Alert && event->accessibleInterface())
+            alerts << event->accessibleInterface()->text(QAccessible::Name);
+    }
+};
 
 class AidBoard : public PlayBoard
 {
@@ -208,9 +224,11 @@ void TestSolvingPlay::checkPuzzleSays()
     QVERIFY(b.load(rows));
     b.setCurrent(0);
     b.type(word0.toLower());
+    AlertListener listener;
     b.board.checkPuzzle();
     auto *line = b.board.findChild<QLabel *>(QStringLiteral("entry_help"));
     QCOMPARE(line->text(), said);
+    QCOMPARE(listener.alerts, QStringList{said});
     QVERIFY(!line->isHidden());
     // Until the next entry.
     b.type(QStringLiteral("\b"));
@@ -293,6 +311,29 @@ void TestSolvingPlay::pauseCoversAndBlocks()
     QTest::mouseClick(b.area(), Qt::LeftButton, {}, b.at(0, 2));
     QVERIFY(!b.board.isPaused());
     QCOMPARE(b.current(), 0);
+}
+
+void TestSolvingPlay::fileMarksPainted()
+{
+    AidBoard b;
+    PuzSource source = puzFromRows(rows);
+    source.squareFlags = {{0, 0x40}, {2, 0x20}};
+    b.board.load(DocLnk(writeFixture(b.dir, QStringLiteral("marked.puz"), writePuz(source))));
+    const QImage picture = b.area()->grab().toImage();
+    const int size = BoardProbe::cellSize(b.board);
+    auto count = [&](int c, bool (*kind)(QRgb)) {
+        int n = 0;
+        const QRect square = b.board.squareRect(c, 0);
+        for (int y = square.top(); y <= square.bottom(); ++y)
+            for (int x = square.left(); x <= square.right(); ++x)
+                n += kind(picture.pixel(x, y));
+        return n;
+    };
+    auto green = [](QRgb p) { return qGreen(p) > 100 && qRed(p) < 80 && qBlue(p) < 80; };
+    auto red = [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90; };
+    QVERIFY(count(0, green) >= 6);
+    QCOMPARE(count(1, green) + count(1, red), 0);
+    QVERIFY(count(2, red) >= size / 2);
 }
 
 void TestSolvingPlay::windowTimeAndPreference()
