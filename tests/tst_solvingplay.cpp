@@ -146,11 +146,13 @@ void TestSolvingPlay::checkCorrectRevealPencil()
     b.type(QStringLiteral("wet"));
     QCOMPARE(b.marks(6), quint8(MarkPencil));
     QCOMPARE(b.marks(8), quint8(MarkPencil));
-    b.board.setPencil(false);
     QTest::keyClick(b.area(), Qt::Key_End);
+    QCOMPARE(b.squareName(), QStringLiteral("Square 3 of 3: T, pencil"));
+    b.board.setPencil(false);
     b.type(QStringLiteral("t"));
     QCOMPARE(b.marks(8), quint8(0));
-    QVERIFY(b.squareName().isEmpty() || !b.squareName().contains(QStringLiteral("pencil")));
+    QTest::keyClick(b.area(), Qt::Key_End);
+    QCOMPARE(b.squareName(), QStringLiteral("Square 3 of 3: T"));
 
     // All of it is in the progress and comes back.
     const QString state = b.board.getState();
