@@ -76,7 +76,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     // Also on the window, so that the shortcut works while the menu bar is hidden.
     openAction->setShortcut(QKeySequence::Open);
     addAction(openAction);
-    QAction *copyAction = gameMenu->addAction(tr("Sa&ve a copy…"), board, &Board::saveCopy);
+    QAction *copyAction = gameMenu->addAction(tr("Save a cop&y…"), board, &Board::saveCopy);
     copyAction->setObjectName(QStringLiteral("save_copy"));
     QAction *printAction = gameMenu->addAction(tr("&Print…"), board, &Board::print);
     printAction->setObjectName(QStringLiteral("print"));
@@ -93,6 +93,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     connect(board, &Board::undoAvailable, undo, &QAction::setEnabled);
     gameMenu->addSeparator();
     gameMenu->addAction(tr("&Hint"), board, &Board::hint);
+    addAidsToGameMenu(gameMenu);
     // Only a puzzle with rebus squares takes several letters in one square.
     squareEntryAction =
         gameMenu->addAction(tr("Several &letters in square"), board, &Board::squareEntry);
@@ -146,6 +147,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     clueListsAction->setObjectName(QStringLiteral("clue_lists"));
     clueListsAction->setCheckable(true);
     connect(clueListsAction, &QAction::toggled, this, &Kvadrel::updateClueLists);
+    addAidsToConfigurationMenu(confMenu);
 
     auto *menu = new QPEMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
@@ -153,6 +155,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     confMenu->setTitle(tr("&Configuration"));
     menu->addMenu(gameMenu);
     menu->addMenu(confMenu);
+    addClock(menu);
     menu->hide();
     // F10 opens the menus, as on most desktops.
     auto *openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -170,6 +173,7 @@ Kvadrel::Kvadrel(QWidget *parent, const char *name, Qt::WindowFlags f) : QMainWi
     helpAction->setChecked(entryHelp);
     numbersAction->setChecked(showNumbers);
     clueListsAction->setChecked(clueLists);
+    autoCheckAction->setChecked(autoCheck);
 }
 
 Kvadrel::~Kvadrel()

@@ -14,6 +14,7 @@ class DocLnk;
 class FileSelector;
 class QAction;
 class QMenu;
+class QMenuBar;
 class QStackedWidget;
 
 // The main window: the document selector and the board stacked on each other, the menus,
@@ -43,6 +44,7 @@ public slots:
     void updateEntryHelp(bool on);
     void updateShowNumbers(bool on);
     void updateClueLists(bool on);
+    void updateAutoCheck(bool on);
     // Closes the window for a polite stop by signal: nothing is asked, and saves that fail
     // at the end are reported on standard error.
     void endOnRequest();
@@ -76,6 +78,10 @@ private:
     bool placedByPlayer() const;
     // Writes the window's size and place once the player gave them.
     void storePlacement(Config &now) const;
+    // Check, Reveal, Pencil and Pause; the automatic check; the solving time.
+    void addAidsToGameMenu(QMenu *gameMenu);
+    void addAidsToConfigurationMenu(QMenu *confMenu);
+    void addClock(QMenuBar *bar);
 
     QMenu *inputMenu = nullptr;
     QMenu *clickMenu = nullptr;
@@ -84,6 +90,7 @@ private:
     QAction *numbersAction = nullptr;
     QAction *squareEntryAction = nullptr;
     QAction *clueListsAction = nullptr;
+    QAction *autoCheckAction = nullptr;
     std::unique_ptr<DocLnk> doc;
     QStackedWidget *stack = nullptr;
     FileSelector *selector = nullptr;
@@ -101,4 +108,5 @@ private:
     bool geometryRemembered = false; // the settings file holds a size the player gave
     QRect placed;                    // position and size as first shown; empty until then
     QElapsedTimer sinceShown;        // the window system's own placing follows the show
+    bool autoCheck = false; // each letter checked as it goes in
 };

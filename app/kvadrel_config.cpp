@@ -17,6 +17,7 @@ const QString hintTimeoutKey = QStringLiteral("HintTimeout");
 const QString entryHelpKey = QStringLiteral("EntryHelp");
 const QString showNumbersKey = QStringLiteral("ShowNumbers");
 const QString clueListsKey = QStringLiteral("ClueLists");
+const QString autoCheckKey = QStringLiteral("AutoCheck");
 
 int mapInputMethod(int v)
 {
@@ -81,6 +82,8 @@ void Kvadrel::readConfig()
     clueLists = cfg.readNumEntry(clueListsKey, 1) != 0;
     board->setClueLists(clueLists);
     placeAtStart(cfg);
+    autoCheck = cfg.readNumEntry(autoCheckKey, 0) != 0;
+    board->setAutoCheck(autoCheck);
 }
 
 void Kvadrel::writeConfig()
@@ -117,6 +120,13 @@ QString Kvadrel::savePreferences()
                 now.writeEntry(key, 0);
         }
         storePlacement(now);
+        // Stored only when on, for the same reason.
+        if (chosen.contains(autoCheckKey)) {
+            if (autoCheck)
+                now.writeEntry(autoCheckKey, 1);
+            else
+                now.removeEntry(autoCheckKey);
+        }
     });
     if (saved)
         return {};
@@ -172,5 +182,13 @@ void Kvadrel::updateClueLists(bool on)
     clueLists = on;
     chosen.insert(clueListsKey);
     board->setClueLists(on);
+    writeConfig();
+}
+
+void Kvadrel::updateAutoCheck(bool on)
+{
+    autoCheck = on;
+    chosen.insert(autoCheckKey);
+    board->setAutoCheck(on);
     writeConfig();
 }

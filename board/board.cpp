@@ -37,6 +37,10 @@ Board::Board(QWidget *parent, const char *name, Qt::WindowFlags f) : QWidget(par
     saveTimer->setSingleShot(true);
     saveTimer->setInterval(saveDelayMs);
     connect(saveTimer, &QTimer::timeout, this, &Board::saveInBackground);
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("clock_timer"));
+    clockTimer->setSingleShot(true);
+    connect(clockTimer, &QTimer::timeout, this, &Board::clockTick);
     clearData();
 
     auto *layout = new QVBoxLayout(this);
@@ -110,6 +114,11 @@ void Board::clearData()
 {
     clearGrid();
     rebusSolutions = false;
+    entriesSeen.clear();
+    lineMessage.clear();
+    solvingClock.setSeconds(0);
+    if (paused)
+        setPaused(false);
     dropUndo();
     if (wordModel)
         wordModel->wordsChanged();
@@ -146,8 +155,11 @@ void Board::showMessage(const QString &text)
 
 void Board::showSolvedMessage()
 {
+    updateClock();
     QMessageBox box(QMessageBox::Information, tr("Kvadrel"),
-                    tr("You solved the puzzle\n%1").arg(doc->name()), QMessageBox::NoButton, this);
+                    tr("You solved the puzzle\n%1").arg(doc->name()) + u'\n' +
+                        tr("Solved in %1.").arg(clockText(solvingClock.seconds())),
+                    QMessageBox::NoButton, this);
     box.setTextFormat(Qt::PlainText);
     QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -180,12 +192,14 @@ void Board::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     shown = true;
+    updateClock();
 }
 
 void Board::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     shown = false;
+    updateClock();
 }
 
 void Board::resizeEvent(QResizeEvent *event)

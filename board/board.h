@@ -9,6 +9,8 @@
 #include "puzzle/gridcursor.h"
 #include "puzzle/loaderror.h"
 #include "puzzle/rotation.h"
+#include "puzzle/solvingaids.h"
+#include "puzzle/solvingclock.h"
 
 #include <QBitArray>
 #include <QWidget>
@@ -81,6 +83,10 @@ public:
     bool requestSquareEntry(int x, int y);
     // Shows the notes of a puzzle just opened without saved progress, once.
     void showPendingNotes();
+    // The solving time in seconds, as it runs.
+    int solvingSeconds() const { return solvingClock.seconds(); }
+    bool isPaused() const { return paused; }
+    bool pencilMode() const { return pencil; }
 
     bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -107,9 +113,24 @@ public slots:
     void print();
     // Asks where to write the puzzle with the solver's progress as a .puz file.
     void saveCopy();
+    // The solving aids. A letter is the square at the cursor, a word the current word.
+    void checkLetter();
+    void checkWord();
+    void checkPuzzle();
+    void revealLetter();
+    void revealWord();
+    // Letters entered from now on are pencilled, or in pen.
+    void setPencil(bool on);
+    // Each letter entered is checked as it goes in.
+    void setAutoCheck(bool on);
+    // Paused: the timer stops, the grid and the clue are covered and entries cannot change.
+    void setPaused(bool on);
 
 signals:
     void undoAvailable(bool available);
+    // The solving time shown changed: a second passed, or another puzzle was opened.
+    void solvingTimeChanged(int seconds);
+    void pausedChanged(bool paused);
     // A puzzle did not open; emitted before the board says why, if it does.
     void loadFailing();
 
@@ -117,6 +138,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     friend struct BoardProbe; // the tests' window onto the widget state
@@ -159,14 +181,34 @@ private:
     bool unlockOffered();
     // After an entry dialog; `square` the one square it changed, when it changed one alone.
     void afterEntry(bool entered, QPoint square = {-1, -1});
+    // The aids' rules for the squares written since rememberEntries().
+    void noteWrittenSquares(EntryWay way);
+    // Keeps the entries to compare the next entry with, while an aid is in use.
+    void rememberEntries();
+    // Check or Reveal on these squares; a locked puzzle is unlocked first.
+    bool aidsAllowed();
+    void checkAt(const QList<int> &squares);
+    void revealAt(const QList<int> &squares);
+    int cursorSquare() const;
+    // The line under the grid says this until the next entry; empty: the help line again.
+    void showLineMessage(const QString &text);
+    // Runs the clock while the puzzle is shown, the window active, and neither paused nor
+    // solved; the shown time follows.
+    void updateClock();
+    void clockTick();
+    // The automatic check of the square whose letter a press stepped, once the press ends.
+    void checkRotatedSquare();
+    void syncElapsed() { elapsedSeconds = solvingClock.seconds(); }
     // A puzzle's notes as a message shows them: Windows line ends made plain.
     static QString displayedNotes(const QString &notes);
     // Shows the clue lists beside the grid when they are wanted and there is room, and
     // shares the width between them and the grid.
     void arrangeClueLists();
-    // The clue lists show the current word, its crossing word and the filled words; after a
-    // change to one square alone, only its words are looked at again.
-    void followInClueLists(QPoint changed = {-1, -1});
+    // The clue lists show the current word, its crossing word and the filled words: after any
+    // change, or after a change to the square `changed` alone (none: outside the grid).
+    void followInClueLists();
+    void followInClueLists(QPoint changed);
+    bool clueListsShown() const;
     // The word crossing the current one at the cursor's square (else at its first), -1: none.
     int crossingWord() const;
     // A word chosen in the clue lists becomes current as one chosen in the word list does.
@@ -215,8 +257,20 @@ private:
     NumberedLayouts numberedLayouts;
 
     GridCursor cursor;
-    bool keyboardUsed = false;  // a key reached the grid: the cursor is drawn from then on
-    bool entryHelpOn = true;    // the preference
-    bool letterEntered = false; // since the program started
-    QString undoEntries;        // the entries before the last Reset or Solve
+    bool resumedByPress = false; // the press that ended a pause: its release is no click
+    bool keyboardUsed = false;   // a key reached the grid: the cursor is drawn from then on
+    bool entryHelpOn = true;     // the preference
+    bool letterEntered = false;  // since the program started
+    QString undoEntries;         // the entries before the last Reset or Solve
+
+    bool pencil = false;
+    bool autoCheck = false;
+    bool paused = false;
+    QString lineMessage;       // said on the help line until the next entry
+    QList<Cell> entriesSeen;   // the entries after the last entry, while an aid is in use
+    int writtenSquare = -1;    // written by the entry being made, though maybe not changed
+    int rotatedSquare = -1;    // its letter stepped by the press going on
+    bool stepping = false;     // the entry is a step of that letter
+    SolvingClock solvingClock; // Grid::elapsedSeconds follows it
+    QTimer *clockTimer = nullptr;
 };

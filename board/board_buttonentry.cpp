@@ -8,7 +8,7 @@
 void Board::requestButtonEntry(int x, int y)
 {
     const int cur = currentWord();
-    if (!doc || !contains(x, y) || cur < 0 || cur >= numWords)
+    if (!doc || paused || !contains(x, y) || cur < 0 || cur >= numWords)
         return;
 
     Cell &square = cell(x, y);
@@ -22,7 +22,9 @@ void Board::requestButtonEntry(int x, int y)
         requestSquareEntry(x, y);
         return;
     }
-    if (code)
+    if (code) {
         square.setEntry(QChar(code));
+        writtenSquare = y * Grid::width + x;
+    }
     afterEntry(code != 0, QPoint(x, y));
 }

@@ -64,16 +64,27 @@ int Board::crossingWord() const
     return crossing == current ? -1 : crossing;
 }
 
-void Board::followInClueLists(QPoint changed)
+bool Board::clueListsShown() const
 {
     // Hidden lists cost nothing; they catch up when they show.
-    if (!clueLists || clueLists->isHidden())
+    return clueLists && !clueLists->isHidden();
+}
+
+void Board::followInClueLists()
+{
+    if (!clueListsShown())
+        return;
+    clueLists->entriesChanged();
+    clueLists->follow(currentWord(), crossingWord());
+}
+
+void Board::followInClueLists(QPoint changed)
+{
+    if (!clueListsShown())
         return;
     if (contains(changed.x(), changed.y())) {
         const Cell &square = cell(changed.x(), changed.y());
         clueLists->squareChanged(square.acrossIndex, square.downIndex);
-    } else {
-        clueLists->entriesChanged();
     }
     clueLists->follow(currentWord(), crossingWord());
 }

@@ -9,10 +9,11 @@
 
 void Board::reset()
 {
-    if (!doc)
+    if (!doc || paused)
         return;
     keepForUndo();
     resetEntries(*this);
+    noteWrittenSquares({});
     repaintGrid();
     announceEntries(drawArea);
     writeConfig();
@@ -20,10 +21,12 @@ void Board::reset()
 
 void Board::solve()
 {
-    if (!doc || (locked && !unlockOffered()))
+    if (!doc || paused || (locked && !unlockOffered()))
         return;
     keepForUndo();
     solveEntries(*this);
+    noteWrittenSquares({});
+    updateClock();
     repaintGrid();
     announceEntries(drawArea);
     writeConfig();
@@ -31,7 +34,7 @@ void Board::solve()
 
 void Board::hint()
 {
-    if (!doc)
+    if (!doc || paused)
         return;
     if (solvedPuzzle()) {
         showSolvedMessage();
@@ -73,10 +76,14 @@ void Board::dropUndo()
 
 void Board::undo()
 {
-    if (!doc || undoEntries.isEmpty())
+    if (!doc || paused || undoEntries.isEmpty())
         return;
     // The entries come back; the current word stays the one the player is on.
     applyProgress(undoEntries);
+    // The time goes on: only the letters and their marks come back.
+    syncElapsed();
+    rememberEntries();
+    updateClock();
     dropUndo();
     repaintGrid();
     announceEntries(drawArea);

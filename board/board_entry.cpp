@@ -14,6 +14,17 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
 {
     if (!doc)
         return;
+    // A press on the covered grid only ends the pause; its release does nothing either.
+    if (paused) {
+        if (press)
+            setPaused(false);
+        resumedByPress = press;
+        return;
+    }
+    if (resumedByPress && !press) {
+        resumedByPress = false;
+        return;
+    }
     // The hint letters go with the next repaint; from now on the timer measures the press.
     if (hintShown) {
         hintShown = false;
@@ -50,6 +61,7 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
     }
 
     longClicked = false;
+    checkRotatedSquare();
     // A help line kept while the stylus held a square goes now.
     updateEntryHelp(false);
     const int word = selectedWord(square, currentWord());

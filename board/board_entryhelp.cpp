@@ -29,7 +29,9 @@ void Board::updateEntryHelp(bool scroll)
         entryHelp->setText(tr("Click the grid and type."));
         break;
     }
-    const bool wanted = entryHelpOn && !letterEntered;
+    if (!lineMessage.isEmpty())
+        entryHelp->setText(lineMessage);
+    const bool wanted = !lineMessage.isEmpty() || (entryHelpOn && !letterEntered);
     // The grid is not fitted anew while the stylus holds a square: it would move under it.
     if (wanted == !entryHelp->isHidden() || (longClicked && !wanted))
         return;
@@ -44,7 +46,9 @@ void Board::updateEntryHelp(bool scroll)
 
 void Board::entryChanged()
 {
+    noteWrittenSquares(EntryWay{pencil, autoCheck && !stepping});
     letterEntered = true;
+    lineMessage.clear();
     updateEntryHelp();
     dropUndo();
     announceEntries(drawArea);

@@ -23,7 +23,7 @@ QString withoutTrailingSpace(const QString &s)
 void Board::requestKeyEntry(QKeyEvent *e)
 {
     const int cur = currentWord();
-    if (!doc || cur < 0 || cur >= numWords)
+    if (!doc || paused || cur < 0 || cur >= numWords)
         return;
 
     // In a puzzle with rebus squares a bracketed group such as [STAR] fills one square.

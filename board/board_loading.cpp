@@ -26,6 +26,11 @@ bool Board::load(const DocLnk &link)
         wordModel->wordsChanged();
         notesPending = !readConfig() && !notes.isEmpty();
         followInClueLists();
+        // The saved time, else the file's.
+        solvingClock.setSeconds(elapsedSeconds);
+        rememberEntries();
+        updateClock();
+        emit solvingTimeChanged(elapsedSeconds);
         // The word list told the first word before the saved letters were back.
         announceEntries(drawArea);
     } else {

@@ -61,6 +61,14 @@ void Board::requestRepaint(const QRect &exposed)
         painter.fillRect(r, drawArea->palette().window());
     if (Grid::width <= 0 || Grid::height <= 0)
         return;
+    if (paused) {
+        // Nothing of the grid shows through: no letter and no clue can be read.
+        painter.fillRect(gridRect, drawArea->palette().window());
+        painter.setPen(drawArea->palette().color(QPalette::WindowText));
+        painter.drawText(gridRect.intersected(drawArea->rect()), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Paused\nClick the grid or type a letter to go on."));
+        return;
+    }
 
     using namespace squarecolours;
     const std::array<QColor, FillCount> colours{white, yellow, black, shadeGrey};
@@ -160,7 +168,8 @@ void Board::requestRepaint(const QRect &exposed)
             // Painted square by square, the next square's fill would cover whatever
             // reaches past this one; beyond the last column nothing covers it.
             const QRect R = squareRect(c, r);
-            contents.push_back({R, &square, c + 1 < Grid::width ? R : QRect()});
+            contents.push_back({R, &square, c + 1 < Grid::width ? R : QRect(),
+                                puzzle.marksAt(r * Grid::width + c)});
         }
     }
     squarePainter.paintContents(contents, squareTexts);
@@ -191,7 +200,8 @@ void Board::requestRepaint(const QRect &exposed)
         painter.setPen(QPen(cursorFrame, frame));
         painter.drawRect(R.adjusted(inset, inset, -inset - 1, -inset - 1));
         painter.restore();
-        squarePainter.paintContent(R, puzzle.cell(cursor.x, cursor.y));
+        squarePainter.paintContent(R, puzzle.cell(cursor.x, cursor.y),
+                                   puzzle.marksAt(cursor.y * Grid::width + cursor.x));
         painter.drawRect(R.adjusted(0, 0, -1, -1));
         squarePainter.paintBars(R, puzzle.cell(cursor.x, cursor.y));
     }

@@ -53,6 +53,7 @@ QString Board::saveProgress()
 {
     if (!doc)
         return {};
+    syncElapsed();
     const SavedGame current{doc->name(), getState()};
     if (!storeProgress(current)) {
         return tr("The progress of %1 could not be saved in\n%2")
@@ -106,6 +107,7 @@ void Board::noteChange()
     followInClueLists();
     if (!doc)
         return;
+    syncElapsed();
     const QString state = getState();
     const qsizetype squares = cells.size();
     if (differing.size() == squares) {

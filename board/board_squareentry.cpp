@@ -7,7 +7,7 @@
 
 bool Board::requestSquareEntry(int x, int y)
 {
-    if (!doc || !rebusSolutions || !contains(x, y))
+    if (!doc || paused || !rebusSolutions || !contains(x, y))
         return false;
     Cell &square = cell(x, y);
     if (square.acrossIndex < 0 && square.downIndex < 0)
@@ -26,8 +26,10 @@ bool Board::requestSquareEntry(int x, int y)
                            .arg(wordList->currentText()),
                        square.entry == u' ' ? QString() : square.entryText(), maxSquareLetters);
     const bool accepted = dialog.exec() == 1;
-    if (accepted)
+    if (accepted) {
         square.setEntry(dialog.getText().toUpper().remove(u' '));
+        writtenSquare = y * Grid::width + x;
+    }
     afterEntry(accepted);
     return accepted;
 }

@@ -76,7 +76,7 @@ bool Board::cursorShown() const
 
 void Board::requestGridKey(QKeyEvent *e)
 {
-    if (isSquareEntryKey(*e) && doc && rebusSolutions && numWords > 0) {
+    if (isSquareEntryKey(*e) && doc && !paused && rebusSolutions && numWords > 0) {
         keyboardUsed = true;
         const GridCursor at = cursorInWord(*this, cursor, currentWord());
         cursor = at;
@@ -86,6 +86,12 @@ void Board::requestGridKey(QKeyEvent *e)
         showCursorSquare();
         return;
     }
+    // A letter ends a pause and is not typed; no other key changes anything meanwhile.
+    if (paused) {
+        if (!typedLetter(*e).isNull())
+            setPaused(false);
+        return;
+    }
     const std::optional<CursorKey> key = cursorKeyFor(*e);
     if (!doc || numWords == 0 || !key) {
         e->ignore();
@@ -93,8 +99,10 @@ void Board::requestGridKey(QKeyEvent *e)
     }
     keyboardUsed = true;
     const int before = currentWord();
-    const CursorStep step =
-        applyCursorKey(*this, cursorInWord(*this, cursor, before), *key, typedLetter(*e));
+    const GridCursor at = cursorInWord(*this, cursor, before);
+    const CursorStep step = applyCursorKey(*this, at, *key, typedLetter(*e));
+    if (*key == CursorKey::Letter)
+        writtenSquare = at.y * Grid::width + at.x;
     cursor = step.cursor;
     if (step.wrote)
         entryChanged();

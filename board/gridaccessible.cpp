@@ -16,9 +16,10 @@ Board *boardOf(QWidget *area)
     return area ? static_cast<BoardDrawArea *>(area)->boardOf() : nullptr;
 }
 
+// A paused grid reads no letters and no clue.
 bool playing(const Board *board)
 {
-    return board && board->isLoaded() && board->currentWord() >= 0 &&
+    return board && board->isLoaded() && !board->isPaused() && board->currentWord() >= 0 &&
            board->currentWord() < board->grid().numWords;
 }
 
@@ -66,8 +67,30 @@ qsizetype cursorPlace(const Board &board, const QList<QPoint> &squares)
     return squares.indexOf(QPoint(cursor.x, cursor.y));
 }
 
-// The square at the cursor, read as its place in the word and its letter; its text is
-// the letter alone.
+// What the aids left on a square, as it is read after its letter: "" for nothing.
+QString marksName(quint8 marks)
+{
+    QStringList names;
+    switch (shownMark(marks)) {
+    case MarkRevealed:
+        names << QCoreApplication::translate("Board", "revealed");
+        break;
+    case MarkWrong:
+        names << QCoreApplication::translate("Board", "wrong");
+        break;
+    case MarkWasWrong:
+        names << QCoreApplication::translate("Board", "was wrong");
+        break;
+    default:
+        break;
+    }
+    if (marks & MarkPencil)
+        names << QCoreApplication::translate("Board", "pencil");
+    return names.isEmpty() ? QString() : QStringLiteral(", ") + names.join(QStringLiteral(", "));
+}
+
+// The square at the cursor, read as its place in the word, its letter and its marks; its
+// text is the letter alone.
 class SquareAccessible : public AccessiblePart, public ReadOnlyAccessibleText
 {
 public:
@@ -76,7 +99,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const Board *board = boardOf(widget());
-        if (t != QAccessible::Name || !board || !board->isLoaded())
+        if (t != QAccessible::Name || !board || !board->isLoaded() || board->isPaused())
             return {};
         const GridCursor &cursor = board->keyboardCursor();
         const QList<QPoint> squares = wordSquares(board->grid(), cursor.word);
@@ -86,7 +109,8 @@ public:
         return QCoreApplication::translate("Board", "Square %1 of %2: %3")
             .arg(place + 1)
             .arg(squares.size())
-            .arg(letterName(board->grid().cell(cursor.x, cursor.y)));
+            .arg(letterName(board->grid().cell(cursor.x, cursor.y)) +
+                 marksName(board->grid().marksAt(cursor.y * board->grid().width + cursor.x)));
     }
     QRect rect() const override
     {
@@ -115,7 +139,7 @@ public:
     QString wholeText() const override
     {
         const Board *board = boardOf(widget());
-        if (!board || !board->isLoaded())
+        if (!board || !board->isLoaded() || board->isPaused())
             return {};
         const GridCursor &cursor = board->keyboardCursor();
         if (cursorPlace(*board, wordSquares(board->grid(), cursor.word)) < 0)
@@ -149,7 +173,9 @@ public:
         const Board *board = boardOf(widget());
         switch (t) {
         case QAccessible::Name:
-            return QCoreApplication::translate("Board", "Crossword grid");
+            return board && board->isPaused()
+                       ? QCoreApplication::translate("Board", "Crossword grid, paused")
+                       : QCoreApplication::translate("Board", "Crossword grid");
         case QAccessible::Description:
             return playing(board) ? wordDescription(*board) : QString();
         case QAccessible::Value:

@@ -3,6 +3,7 @@
 
 #include "board/squaretexts.h"
 #include "puzzle/grid.h"
+#include "puzzle/solvingaids.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -76,10 +77,11 @@ const NumberedLayout &NumberedLayouts::forSize(int cellSize)
     return layout;
 }
 
-void SquarePainter::paint(const QRect &R, const Cell &square, const QColor &fill) const
+void SquarePainter::paint(const QRect &R, const Cell &square, const QColor &fill,
+                          quint8 marks) const
 {
     painter.fillRect(R, fillFor(square, fill));
-    paintContent(R, square);
+    paintContent(R, square, marks);
     painter.drawRect(R.adjusted(0, 0, -1, -1));
     paintBars(R, square);
 }
@@ -152,23 +154,55 @@ void SquarePainter::paintNoSquare(const QRect &R, const QColor &background, cons
         painter.fillRect(left, bottom, 1, 1, background);
 }
 
-void SquarePainter::paintContent(const QRect &R, const Cell &square) const
+void SquarePainter::paintContent(const QRect &R, const Cell &square, quint8 marks) const
 {
     if (square.circled)
         paintCircle(painter, R);
     if (numbersShown && square.number > 0)
         paintNumber(painter, R, square.number, layout);
-    paintLetters(R, square);
+    paintLetters(R, square, marks);
+    paintMark(R, marks);
 }
 
-void SquarePainter::paintLetters(const QRect &R, const Cell &square) const
+void SquarePainter::paintMark(const QRect &R, quint8 marks) const
+{
+    const quint8 mark = shownMark(marks);
+    if (mark == 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Inside the square's lines: R includes the closing line on its right and bottom.
+    const QRectF inside = QRectF(R).adjusted(1, 1, -1, -1);
+    if (mark == MarkWrong) {
+        const qreal width = qMax<qreal>(2, cellSize / 14.0);
+        painter.setPen(QPen(red, width, Qt::SolidLine, Qt::FlatCap));
+        const qreal in = width / 2 + 1;
+        painter.drawLine(QPointF(inside.left() + in, inside.bottom() - in),
+                         QPointF(inside.right() - in, inside.top() + in));
+    } else {
+        // A triangle in the top right corner (revealed) or the bottom right one (once wrong),
+        // away from the number in the top left.
+        // Sharp edged, so that a small square's corner is all of its colour.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const qreal side = qMax<qreal>(6, cellSize / 4.0);
+        const QPointF corner = mark == MarkRevealed ? inside.topRight() : inside.bottomRight();
+        const qreal toward = mark == MarkRevealed ? side : -side;
+        const QPointF points[3] = {corner, corner - QPointF(side, 0), corner + QPointF(0, toward)};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mark == MarkRevealed ? revealedGreen : red);
+        painter.drawPolygon(points, 3);
+    }
+    painter.restore();
+}
+
+void SquarePainter::paintLetters(const QRect &R, const Cell &square, quint8 marks) const
 {
     const bool hinted = hintShown && !square.isRight();
     // An empty square shows no letter: no text to lay out.
     if (!hinted && square.entry == u' ' && square.entryRebus().isEmpty())
         return;
     const QString text = hinted ? square.solutionText() : square.entryText();
-    painter.setPen(hinted ? red : black);
+    painter.setPen(hinted ? red : (marks & MarkPencil) ? pencilGrey : black);
     if (numbersShown || text.size() > 1) {
         paintFittedText(painter, letterArea().translated(R.topLeft()), text);
     } else {
@@ -218,6 +252,7 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
     }
 
     TextBatch redTexts;
+    TextBatch greyTexts;
     for (const Content &content : squares) {
         const Cell &square = *content.cell;
         const bool hinted = hintShown && !square.isRight();
@@ -225,7 +260,9 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
         const QChar letter = hinted ? square.solution : square.entry;
         if (!hinted && letter == u' ' && several.isEmpty())
             continue;
-        TextBatch &batch = hinted ? redTexts : blackTexts;
+        TextBatch &batch = hinted                         ? redTexts
+                           : (content.marks & MarkPencil) ? greyTexts
+                                                          : blackTexts;
         const QPoint corner = content.square.topLeft();
         if (several.size() > 1) {
             if (!several.trimmed().isEmpty())
@@ -245,5 +282,12 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
     blackTexts.draw(painter);
     painter.setPen(squarecolours::red);
     redTexts.draw(painter);
+    painter.setPen(pencilGrey);
+    greyTexts.draw(painter);
     painter.setPen(black);
+    // The marks go over everything in their squares.
+    for (const Content &content : squares) {
+        if (content.marks)
+            paintMark(content.square, content.marks);
+    }
 }

@@ -24,6 +24,10 @@ const QColor shadeGrey(220, 220, 220);
 // word, the white squares and the red hint letters whatever the desktop's colours.
 const QColor cursorFill(150, 200, 255);
 const QColor cursorFrame(0, 0, 160);
+// Pencilled letters: clearly lighter than pen, at least 3:1 against every fill.
+const QColor pencilGrey(100, 100, 100);
+// The revealed mark: told from the red of the wrong marks by hue and by place.
+const QColor revealedGreen(0, 140, 0);
 } // namespace squarecolours
 
 // Where numbers and letters go in a square when printed numbers are shown: the number in
@@ -61,8 +65,9 @@ struct SquarePainter
     NumberedLayout layout;
 
     // The whole square, as squares are painted one after the other: a shaded square's
-    // white fill is grey; its bars go over its outline.
-    void paint(const QRect &R, const Cell &square, const QColor &fill) const;
+    // white fill is grey; its bars go over its outline. `marks` are the square's SquareMark
+    // bits.
+    void paint(const QRect &R, const Cell &square, const QColor &fill, quint8 marks = 0) const;
     // The grey of a shaded square for a white fill; the fill itself otherwise.
     static QColor fillFor(const Cell &square, const QColor &fill);
     // The bars on the square's own sides: thick lines centred on its outline, 3 pixels at
@@ -73,9 +78,13 @@ struct SquarePainter
     // parts of its outline that no square beside it shares.
     void paintNoSquare(const QRect &R, const QColor &background, const Grid &grid, int c,
                        int r) const;
-    // What lies inside the square's lines, over its fill: circle, number and letters.
-    void paintContent(const QRect &R, const Cell &square) const;
-    void paintLetters(const QRect &R, const Cell &square) const;
+    // What lies inside the square's lines, over its fill: circle, number, letters and, over
+    // them all, the square's mark.
+    void paintContent(const QRect &R, const Cell &square, quint8 marks = 0) const;
+    void paintLetters(const QRect &R, const Cell &square, quint8 marks = 0) const;
+    // The one mark the square shows: a red stroke across it (wrong), a small red corner
+    // (once wrong) or a small green corner (revealed).
+    void paintMark(const QRect &R, quint8 marks) const;
 
     // The contents of many squares, each as paintContent paints it, in three passes (circles,
     // numbers, letters) that set the painter's pen once each instead of once per square, with
@@ -88,6 +97,7 @@ struct SquarePainter
         QRect square;
         const Cell *cell;
         QRect clip;
+        quint8 marks = 0;
     };
     void paintContents(const std::vector<Content> &squares, SquareTexts &texts) const;
 

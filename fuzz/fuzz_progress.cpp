@@ -67,7 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             FUZZ_CHECK(c.entryRebus().size() > 1 && c.entry == c.entryRebus().at(0));
         FUZZ_CHECK(c.solution == before.at(i).solution);
+        // Marks only on open squares, and only the bits there are.
+        FUZZ_CHECK((grid.marksAt(i) & ~allSquareMarks) == 0);
+        FUZZ_CHECK(c.solution != u' ' || grid.marksAt(i) == 0);
     }
+    FUZZ_CHECK(grid.marks.isEmpty() || grid.marks.size() == squares);
+    FUZZ_CHECK(grid.elapsedSeconds >= 0);
     const QString rest = state.mid(squares + 1);
     if (isPlainIndex(rest))
         FUZZ_CHECK(*word == rest.toInt());
@@ -75,9 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What the next save writes must restore the same squares and word.
     const QString saved = grid.progressString(*word);
     Grid reopened = emptyGrid(grid.width, grid.height);
+    // The same squares open: marks are kept on open squares only.
+    for (qsizetype i = 0; i < squares; ++i)
+        reopened.cells[i].solution = grid.cells.at(i).solution;
     FUZZ_CHECK(reopened.applyProgress(saved) == word);
     FUZZ_CHECK(reopened.progressString(*word) == saved);
-    for (qsizetype i = 0; i < squares; ++i)
+    for (qsizetype i = 0; i < squares; ++i) {
         FUZZ_CHECK(reopened.cells.at(i).entryText() == grid.cells.at(i).entryText());
+        FUZZ_CHECK(reopened.marksAt(i) == grid.marksAt(i));
+    }
+    FUZZ_CHECK(reopened.elapsedSeconds == grid.elapsedSeconds);
     return 0;
 }

@@ -142,6 +142,7 @@ void progressSeeds(const QString &dir)
     write(dir, "negative.bin", progressInput(2, 1, "..", "..,-1"));
     write(dir, "commaentry.bin", progressInput(3, 1, "A,B", "A,.,0"));
     write(dir, "rebus.bin", progressInput(3, 1, "ABC", "AS.,0;r1=STAR;r2=%C3%89T;key=1234"));
+    write(dir, "marks.bin", progressInput(3, 2, "AB.DEF", "AX..E.,1;m=1:30,2:40,5:11;t=754"));
 }
 
 void settingsSeeds(const QString &dir)

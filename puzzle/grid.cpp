@@ -33,6 +33,8 @@ int wordIndex(QStringView text)
 
 const QLatin1String rebusField("r");
 const QLatin1String keyField("key=");
+const QLatin1String marksField("m=");
+const QLatin1String timeField("t=");
 
 } // namespace
 
@@ -258,6 +260,15 @@ bool Grid::hasRebus() const
     });
 }
 
+void Grid::setMarks(qsizetype square, quint8 bits)
+{
+    if (marks.isEmpty() && bits == 0)
+        return;
+    if (marks.isEmpty())
+        marks = QByteArray(cells.size(), '\0');
+    marks[square] = char(bits);
+}
+
 QString Grid::progressString(int currentWord) const
 {
     // Written straight into a string of its final size: a 255 x 255 grid has 65,025
@@ -294,11 +305,49 @@ QString Grid::progressString(int currentWord) const
     }
     if (unlockKey >= 0)
         state += u';' + keyField + QStringLiteral("%1").arg(unlockKey, 4, 10, QChar(u'0'));
+    QString marked;
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        if (marks.at(i) != 0) {
+            marked += (marked.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(i) +
+                      u':' + QString::number(quint8(marks.at(i)), 16);
+        }
+    }
+    if (!marked.isEmpty())
+        state += u';' + marksField + marked;
+    if (elapsedSeconds > 0)
+        state += u';' + timeField + QString::number(elapsedSeconds);
     return state;
+}
+
+void Grid::applyMarksField(QStringView list)
+{
+    for (const QStringView entry : list.split(u',')) {
+        const qsizetype colon = entry.indexOf(u':');
+        if (colon < 0)
+            continue;
+        bool squareOk = false;
+        bool bitsOk = false;
+        const qsizetype square = entry.first(colon).toLongLong(&squareOk);
+        const uint bits = entry.sliced(colon + 1).toUInt(&bitsOk, 16);
+        if (squareOk && bitsOk && square >= 0 && square < cells.size() &&
+            cells.at(square).solution != u' ')
+            setMarks(square, quint8(bits & allSquareMarks));
+    }
 }
 
 void Grid::applyProgressField(QStringView field)
 {
+    if (field.startsWith(marksField)) {
+        applyMarksField(field.sliced(marksField.size()));
+        return;
+    }
+    if (field.startsWith(timeField)) {
+        bool ok = false;
+        const int seconds = field.sliced(timeField.size()).toInt(&ok);
+        if (ok && seconds >= 0)
+            elapsedSeconds = seconds;
+        return;
+    }
     if (field.startsWith(keyField)) {
         bool ok = false;
         const int key = field.sliced(keyField.size()).toInt(&ok);
@@ -331,6 +380,7 @@ std::optional<int> Grid::applyProgress(const QString &state)
         const QChar ch = state.at(i);
         cells[i].setEntry(ch == u'.' ? QChar(u' ') : ch);
     }
+    marks.clear();
     // Strings saved before rebus entries and keys were stored hold no ';' after the comma,
     // so they read exactly as before.
     const QStringView rest = QStringView(state).mid(squares + 1);

@@ -68,6 +68,16 @@ private:
     void dropEmptyRebus();
 };
 
+// The marks the solving aids leave on a square, as bits (the first three as a .puz stores
+// them): pencilled letter, once checked wrong, checked wrong now, answer revealed.
+enum SquareMark : quint8 {
+    MarkPencil = 0x01,
+    MarkWasWrong = 0x10,
+    MarkWrong = 0x20,
+    MarkRevealed = 0x40,
+};
+constexpr quint8 allSquareMarks = MarkPencil | MarkWasWrong | MarkWrong | MarkRevealed;
+
 // One straight run of squares. Its answer is in the squares' solutions (Grid::answer) and
 // its clue in the grid's clue texts (Grid::clue).
 struct Word
@@ -106,6 +116,10 @@ struct Grid
     bool locked = false;
     quint16 scrambledChecksum = 0; // checksum of the real solution letters, to test a key
     int unlockKey = -1;            // the key that unlocked it, -1 when never locked or still locked
+    // The squares' SquareMark bits, one byte a square like cells; empty until a solving aid
+    // marks one, so that a puzzle played without them pays nothing for them.
+    QByteArray marks;
+    int elapsedSeconds = 0; // the solving time so far, 0 when none
 
     Cell &cell(int x, int y) { return cells[y * width + x]; }
     const Cell &cell(int x, int y) const { return cells[y * width + x]; }
@@ -137,17 +151,27 @@ struct Grid
     // square; squares beyond the text keep their entries.
     void setWordEntry(int word, const QString &text);
 
+    // A square's marks, 0 when it has none.
+    quint8 marksAt(qsizetype square) const
+    {
+        return square < marks.size() ? quint8(marks.at(square)) : quint8(0);
+    }
+    void setMarks(qsizetype square, quint8 bits);
+
     // The progress string: one character per square ('.' for an empty one), a comma,
     // then the current word's index; then, only when there are any, the multi-letter
-    // entries (";r<square>=<percent-encoded text>") and the unlock key (";key=NNNN").
+    // entries (";r<square>=<percent-encoded text>"), the unlock key (";key=NNNN"), the
+    // squares' marks (";m=<square>:<hex bits>,...") and the solving time (";t=<seconds>").
     QString progressString(int currentWord) const;
     // Applies a progress string that fits this grid (a comma right after its squares and
     // something after that) and returns the word index it names, 0 for a text that is no
-    // number; returns nothing, and changes nothing, when it does not fit.
+    // number; returns nothing, and changes nothing, when it does not fit. The marks become
+    // the string's (none when it has no marks field); the time changes only when it has one.
     std::optional<int> applyProgress(const QString &state);
 
 private:
     void applyProgressField(QStringView field);
+    void applyMarksField(QStringView list);
     // Walks the squares of a word: calls visit(cell) for each while it returns true.
     template <typename Visit> void forEachSquare(int word, Visit visit) const;
 };

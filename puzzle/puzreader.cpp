@@ -254,6 +254,34 @@ void applyRebusFill(Grid &grid, QByteArrayView strings, PuzEncoding encoding)
     }
 }
 
+// Circles, and the marks a player left: once wrong, wrong now, revealed. A square marked
+// wrong was wrong, so it keeps that mark once its letter changes.
+void applySquareFlags(Grid &grid, QByteArrayView flags)
+{
+    Cell *cells = grid.cells.data();
+    const qsizetype squares = grid.cells.size();
+    for (qsizetype i = 0; i < squares; ++i) {
+        if (cells[i].solution == u' ')
+            continue;
+        const auto bits = quint8(flags[i]);
+        cells[i].circled = bits & 0x80;
+        quint8 marks = bits & (MarkWasWrong | MarkWrong | MarkRevealed);
+        if (marks & MarkWrong)
+            marks |= MarkWasWrong;
+        if (marks)
+            grid.setMarks(i, marks);
+    }
+}
+
+// The timer text "seconds,state": its seconds, 0 when they do not read as a number.
+int timerSeconds(QByteArrayView text)
+{
+    const qsizetype comma = text.indexOf(',');
+    bool ok = false;
+    const int seconds = (comma < 0 ? text : text.first(comma)).trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : 0;
+}
+
 void applySections(Grid &grid, QByteArrayView file, qsizetype pos, PuzEncoding encoding)
 {
     const qsizetype squares = grid.cells.size();
@@ -266,11 +294,10 @@ void applySections(Grid &grid, QByteArrayView file, qsizetype pos, PuzEncoding e
             rebusTable = section.data;
         else if (section.name == "RUSR")
             applyRebusFill(grid, section.data, encoding);
-        else if (section.name == "GEXT" && section.data.size() == squares) {
-            Cell *cells = grid.cells.data();
-            for (qsizetype i = 0; i < squares; ++i)
-                cells[i].circled = cells[i].solution != u' ' && (section.data[i] & 0x80);
-        }
+        else if (section.name == "GEXT" && section.data.size() == squares)
+            applySquareFlags(grid, section.data);
+        else if (section.name == "LTIM")
+            grid.elapsedSeconds = timerSeconds(section.data);
     }
     if (!rebusMap.isEmpty())
         applyRebus(grid, rebusMap, rebusTable, encoding);

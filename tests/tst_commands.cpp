@@ -179,7 +179,7 @@ void TestCommands::hintOnSolvedGrid()
     SeenModal seen = runAnsweringModal([&] { board.hint(); });
     QVERIFY(seen.seen);
     QCOMPARE(seen.title, QStringLiteral("Kvadrel"));
-    QCOMPARE(seen.text, QStringLiteral("You solved the puzzle\nsolved one"));
+    QCOMPARE(seen.text, QStringLiteral("You solved the puzzle\nsolved one\nSolved in 0:00."));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.buttons, QStringList{"Ok"});
     QVERIFY(!BoardProbe::hintShown(board));

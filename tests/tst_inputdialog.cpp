@@ -59,7 +59,8 @@ void expectSolvedMessage(ModalDriver &driver, const QString &name, bool *seen)
         QVERIFY(box);
         *seen = true;
         QCOMPARE(box->windowTitle(), QStringLiteral("Kvadrel"));
-        QCOMPARE(box->text(), QStringLiteral("You solved the puzzle\n%1").arg(name));
+        QCOMPARE(box->text(),
+                 QStringLiteral("You solved the puzzle\n%1\nSolved in 0:00.").arg(name));
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->buttons().constFirst()->text(), QStringLiteral("Ok"));

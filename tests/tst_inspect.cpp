@@ -42,7 +42,8 @@ Run inspect(const QStringList &args)
 }
 
 // What the tool prints beyond what the published files' expectations name.
-const QStringList addedKeys{"bars", "circled", "diagramless", "fill", "locked", "notes", "rebus"};
+const QStringList addedKeys{"bars",  "circled", "diagramless", "fill", "locked",
+                            "marks", "notes",   "rebus",       "time"};
 
 QJsonObject readJson(const QByteArray &bytes)
 {
@@ -70,6 +71,7 @@ private slots:
     void sameInEveryFormat();
     void barsInEveryFormatWithBars();
     void arrowWordNumbers();
+    void marksAndTime();
     void unlockKey_data();
     void unlockKey();
     void refused_data();
@@ -211,6 +213,29 @@ void TestInspect::fixtureKeys()
     const QJsonObject last = json.value(QStringLiteral("words")).toArray().last().toObject();
     QCOMPARE(last.value(QStringLiteral("number")).toInt(), 3);
     QCOMPARE(last.value(QStringLiteral("label")).toString(), QStringLiteral("3 Across"));
+}
+
+void TestInspect::marksAndTime()
+{
+    PuzSource plain = puzFromRows({"CAT", "O.E", "WET"});
+    PuzSource marked = plain;
+    marked.playerRows = QStringList{"CXT", "-.-", "W--"};
+    // Circled and once wrong; wrong; revealed over wrong; a block's bits are no mark.
+    marked.marks = {{0, 0x90}, {1, 0x20}, {6, 0x70}, {4, 0x40}};
+    marked.timer = "754,1";
+    QTemporaryDir dir;
+    const QJsonObject none =
+        readJson(inspect({writeFixture(dir, QStringLiteral("plain.puz"), writePuz(plain))}).out);
+    QCOMPARE(none.value(QStringLiteral("marks")).toObject(), QJsonObject());
+    QCOMPARE(none.value(QStringLiteral("time")), QJsonValue(0));
+
+    const Run run = inspect({writeFixture(dir, QStringLiteral("marked.puz"), writePuz(marked))});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = readJson(run.out);
+    QCOMPARE(json.value(QStringLiteral("marks")).toObject(),
+             (QJsonObject{{"0", "was-wrong"}, {"1", "wrong"}, {"6", "revealed"}}));
+    QCOMPARE(json.value(QStringLiteral("time")), QJsonValue(754));
+    QCOMPARE(json.value(QStringLiteral("circled")).toArray(), (QJsonArray{0}));
 }
 
 void TestInspect::arrowWordNumbers()

@@ -372,7 +372,7 @@ void TestKeypad::completingLetterAnnounces()
     });
     b.longClick(b.at(2, 0), b.at(2, 0));
     QVERIFY(driver.allHandled());
-    QCOMPARE(message, QStringLiteral("You solved the puzzle\nfeline"));
+    QCOMPARE(message, QStringLiteral("You solved the puzzle\nfeline\nSolved in 0:00."));
     QCOMPARE(buttons, 1);
     QVERIFY(b.board.grid().solvedPuzzle());
 }

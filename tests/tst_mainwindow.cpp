@@ -133,6 +133,10 @@ void TestMainWindow::menus()
                            "Undo",
                            "-",
                            "Hint",
+                           "Check",
+                           "Reveal",
+                           "Pencil",
+                           "Pause",
                            "Several letters in square",
                            "-",
                            "Close"};
@@ -140,7 +144,11 @@ void TestMainWindow::menus()
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
              QStringList({"Long click action", "Long click timeout", "Hint timeout", "-",
                           "Show how to enter letters", "Show numbers",
-                          "Clue lists beside the grid"}));
+                          "Clue lists beside the grid", "Show wrong letters at once"}));
+    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("check_menu"))),
+             QStringList({"Letter", "Word", "Puzzle"}));
+    QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("reveal_menu"))),
+             QStringList({"Letter", "Word"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("input_menu"))),
              QStringList({"Keyboard dialog", "Mouse dialog", "Rotate chars"}));
     QCOMPARE(actionTexts(w.window.findChild<QMenu *>(QStringLiteral("click_menu"))),
@@ -355,7 +363,7 @@ void TestMainWindow::menuKeys()
         QVERIFY2(amp >= 0, qPrintable(action->text()));
         letters.insert(action->text().at(amp + 1).toLower());
     }
-    QCOMPARE(entries, 11);
+    QCOMPARE(entries, 15);
     QCOMPARE(letters.size(), entries);
 
     // F10 opens the Game menu.

@@ -130,6 +130,8 @@ private slots:
     void noRebusNoSeveralLetters();
     void lockedCommands_data();
     void lockedCommands();
+    void lockedAids_data();
+    void lockedAids();
     void lockedGridAnnouncedWhenRight();
     void notesOnceAndInAbout();
     void fileFillAndStoredProgress();
@@ -432,6 +434,61 @@ void TestPublished::lockedCommands()
     QVERIFY(savedState(QStringLiteral("locked")).endsWith(QStringLiteral(";key=1234")));
     QVERIFY(b.board.load(DocLnk(b.dir.filePath(QStringLiteral("locked.puz")))));
     QVERIFY(!b.board.grid().locked);
+}
+
+void TestPublished::lockedAids_data()
+{
+    QTest::addColumn<bool>("reveal"); // false: Check word
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("unlocked");
+
+    QTest::newRow("check, right key") << false << "1234" << true;
+    QTest::newRow("check, wrong key") << false << "4321" << false;
+    QTest::newRow("reveal, right key") << true << "1234" << true;
+    QTest::newRow("reveal, wrong key") << true << "1235" << false;
+}
+
+void TestPublished::lockedAids()
+{
+    QFETCH(bool, reveal);
+    QFETCH(QString, key);
+    QFETCH(bool, unlocked);
+
+    PlayBoard b;
+    loadSource(b.board, b.dir, lockedSource(), QStringLiteral("locked"));
+    b.setCurrent(0);
+    changeEntries(b.board, [](Grid &grid) { grid.cells[1].setEntry(QChar(u'X')); });
+    ModalDriver driver;
+    driver.expect([&](QWidget *w) {
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("prompt"))->text(),
+                 QStringLiteral("The solution of locked is locked.\n"
+                                "Enter its four-digit key to unlock it:"));
+        typeAndAccept(w, key);
+    });
+    if (!unlocked)
+        driver.expect([](QWidget *w) { QVERIFY(qobject_cast<QMessageBox *>(w)); });
+    if (reveal)
+        b.board.revealWord();
+    else
+        b.board.checkWord();
+    QVERIFY(driver.allHandled());
+    QVERIFY(driver.unexpected.isEmpty());
+
+    const Grid &grid = b.board.grid();
+    QCOMPARE(grid.locked, !unlocked);
+    if (!unlocked) {
+        QVERIFY(grid.marks.isEmpty());
+        QCOMPARE(grid.getText(0), QStringLiteral(" X "));
+        return;
+    }
+    if (reveal) {
+        QCOMPARE(grid.getText(0), QStringLiteral("CAT"));
+        QCOMPARE(grid.marksAt(1), quint8(MarkRevealed));
+    } else {
+        QCOMPARE(grid.getText(0), QStringLiteral(" X "));
+        QCOMPARE(grid.marksAt(1), quint8(MarkWrong | MarkWasWrong));
+        QCOMPARE(grid.marksAt(0), quint8(0));
+    }
 }
 
 void TestPublished::lockedGridAnnouncedWhenRight()

@@ -130,6 +130,10 @@ void TestTranslation::germanMenus()
                            "Rückgängig",
                            "-",
                            "Tipp",
+                           "Kontrollieren",
+                           "Aufdecken",
+                           "Bleistift",
+                           "Pause",
                            "Mehrere Buchstaben im Feld",
                            "-",
                            "Schließen"};
@@ -137,7 +141,10 @@ void TestTranslation::germanMenus()
     QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("conf_menu"))),
              QStringList({"Aktion bei langem Klick", "Dauer eines langen Klicks",
                           "Anzeigedauer des Tipps", "-", "Hinweis zur Buchstabeneingabe zeigen",
-                          "Nummern zeigen", "Hinweislisten neben dem Gitter"}));
+                          "Nummern zeigen", "Hinweislisten neben dem Gitter",
+                          "Falsche Buchstaben sofort zeigen"}));
+    QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("check_menu"))),
+             QStringList({"Buchstabe", "Wort", "Rätsel"}));
     QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("input_menu"))),
              QStringList({"Tastaturdialog", "Mausdialog", "Buchstaben durchschalten"}));
     QCOMPARE(actionTexts(window.menuBar()), QStringList({"Spiel", "Einstellungen"}));

@@ -219,7 +219,7 @@ void TestTyping::completingLetterAnnounces()
     });
     QTest::keyClick(b.area(), Qt::Key_X);
     QVERIFY(driver.allHandled());
-    QCOMPARE(text, QStringLiteral("You solved the puzzle\nTiny one"));
+    QCOMPARE(text, QStringLiteral("You solved the puzzle\nTiny one\nSolved in 0:00."));
     QCOMPARE(painted, QChar(u'X'));
 }
 

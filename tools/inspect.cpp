@@ -5,6 +5,7 @@
 #include "platform/puzzledocument.h"
 #include "puzzle/grid.h"
 #include "puzzle/lockedsolution.h"
+#include "puzzle/solvingaids.h"
 #include "puzzle/wordlabel.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,11 @@ QJsonObject toJson(const Grid &grid, const QString &name)
     QJsonArray circled;
     QJsonObject rebus;
     QJsonObject bars;
+    QJsonObject marks;
     for (int i = 0; i < grid.cells.size(); ++i) {
+        const QString mark = markName(grid.marksAt(i));
+        if (!mark.isEmpty())
+            marks.insert(QString::number(i), mark);
         if (grid.cells.at(i).circled)
             circled.append(i);
         if (!grid.cells.at(i).solutionRebus().isEmpty())
@@ -99,6 +104,8 @@ QJsonObject toJson(const Grid &grid, const QString &name)
                        {"bars", bars},
                        {"locked", grid.locked},
                        {"fill", textRows(grid, fill)},
+                       {"marks", marks},
+                       {"time", grid.elapsedSeconds},
                        {"diagramless", grid.diagramless}};
 }
 

@@ -221,6 +221,48 @@ enthält Deklarationen, die nicht gelesen werden</translation>
         <source>A .puz file has no bars between squares; this puzzle&apos;s words end at bars.</source>
         <translation>Eine .puz-Datei kennt keine Balken zwischen Feldern; die Wörter dieses Rätsels enden an Balken.</translation>
     </message>
+    <message>
+        <source>Solved in %1.</source>
+        <translation>Gelöst in %1.</translation>
+    </message>
+    <message>
+        <source>No wrong letters</source>
+        <translation>Keine falschen Buchstaben</translation>
+    </message>
+    <message>
+        <source>1 wrong letter</source>
+        <translation>1 falscher Buchstabe</translation>
+    </message>
+    <message>
+        <source>%1 wrong letters</source>
+        <translation>%1 falsche Buchstaben</translation>
+    </message>
+    <message>
+        <source>Paused
+Click the grid or type a letter to go on.</source>
+        <translation>Pause
+Zum Weiterspielen ins Gitter klicken oder einen Buchstaben tippen.</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>was wrong</source>
+        <translation>war falsch</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>Crossword grid, paused</source>
+        <translation>Kreuzworträtselgitter, angehalten</translation>
+    </message>
 </context>
 <context>
     <name>ButtonDialog</name>
@@ -497,10 +539,6 @@ enthält Deklarationen, die nicht gelesen werden</translation>
         <translation>Das zu öffnende Rätsel (%1).</translation>
     </message>
     <message>
-        <source>Sa&amp;ve a copy…</source>
-        <translation>&amp;Kopie speichern …</translation>
-    </message>
-    <message>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken …</translation>
     </message>
@@ -539,6 +577,49 @@ enthält Deklarationen, die nicht gelesen werden</translation>
     <message>
         <source>--with-letters and --with-solution are used only with --print-pdf.</source>
         <translation>--with-letters und --with-solution gelten nur mit --print-pdf.</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>&amp;Kontrollieren</translation>
+    </message>
+    <message>
+        <source>&amp;Letter</source>
+        <translation>&amp;Buchstabe</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Rätsel</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>Aufd&amp;ecken</translation>
+    </message>
+    <message>
+        <source>Paus&amp;e</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Show &amp;wrong letters at once</source>
+        <translation>Falsche Buchstaben &amp;sofort zeigen</translation>
+    </message>
+    <message>
+        <source>Save a cop&amp;y…</source>
+        <translation>K&amp;opie speichern …</translation>
+    </message>
+    <message>
+        <source>Pe&amp;ncil</source>
+        <translation>Bleist&amp;ift</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarClock</name>
+    <message>
+        <source>Time %1</source>
+        <translation>Zeit %1</translation>
     </message>
 </context>
 <context>

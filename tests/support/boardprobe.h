@@ -18,4 +18,6 @@ struct BoardProbe
     static int inputMethod(const Board &b) { return b.inputMethod; }
     static int longClickTimeout(const Board &b) { return b.longClickTimeout; }
     static int hintTimeout(const Board &b) { return b.hintTimeout; }
+    static SolvingClock &clock(Board &b) { return b.solvingClock; }
+    static void clockTick(Board &b) { b.clockTick(); }
 };

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/board.h"
+
+#include "board/boarddrawarea.h"
+#include "board/gridaccessible.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+#include <utility>
+
+int Board::cursorSquare() const
+{
+    const GridCursor at = cursorInWord(*this, cursor, currentWord());
+    return contains(at.x, at.y) ? at.y * Grid::width + at.x : -1;
+}
+
+bool Board::aidsAllowed()
+{
+    return doc && !paused && (!locked || unlockOffered());
+}
+
+void Board::checkLetter()
+{
+    if (cursorSquare() >= 0)
+        checkAt({cursorSquare()});
+}
+
+void Board::checkWord()
+{
+    checkAt(squaresOfWord(*this, currentWord()));
+}
+
+void Board::checkPuzzle()
+{
+    if (!aidsAllowed())
+        return;
+    const int wrong = checkSquares(*this, openSquares(*this));
+    repaintGrid();
+    rememberEntries();
+    showLineMessage(wrong == 0   ? tr("No wrong letters")
+                    : wrong == 1 ? tr("1 wrong letter")
+                                 : tr("%1 wrong letters").arg(wrong));
+    writeConfig();
+}
+
+void Board::checkAt(const QList<int> &squares)
+{
+    if (squares.isEmpty() || !aidsAllowed())
+        return;
+    checkSquares(*this, squares);
+    repaintGrid();
+    rememberEntries();
+    announceEntries(drawArea);
+    writeConfig();
+}
+
+void Board::revealLetter()
+{
+    if (cursorSquare() >= 0)
+        revealAt({cursorSquare()});
+}
+
+void Board::revealWord()
+{
+    revealAt(squaresOfWord(*this, currentWord()));
+}
+
+void Board::revealAt(const QList<int> &squares)
+{
+    if (squares.isEmpty() || !aidsAllowed())
+        return;
+    const QString before = getState();
+    if (revealSquares(*this, squares) <= 0 && getState() == before)
+        return;
+    // Undone like Solve: the letters and their marks come back as they were.
+    undoEntries = before;
+    emit undoAvailable(true);
+    repaintGrid();
+    rememberEntries();
+    announceEntries(drawArea);
+    writeConfig();
+    if (solvedPuzzle()) {
+        updateClock();
+        showSolvedMessage();
+    }
+}
+
+void Board::setPencil(bool on)
+{
+    pencil = on;
+    rememberEntries();
+}
+
+void Board::setAutoCheck(bool on)
+{
+    autoCheck = on;
+    rememberEntries();
+}
+
+void Board::rememberEntries()
+{
+    // Without an aid in use nothing is kept, and an entry costs nothing more than before.
+    if (pencil || autoCheck || !marks.isEmpty())
+        entriesSeen = cells;
+    else
+        entriesSeen.clear();
+}
+
+void Board::noteWrittenSquares(EntryWay way)
+{
+    const int written = std::exchange(writtenSquare, -1);
+    if (entriesSeen.isEmpty())
+        return;
+    const QList<int> squares = changedSquares(*this, entriesSeen);
+    for (const int i : squares)
+        noteWrittenSquare(*this, i, way);
+    if (written >= 0 && written < cells.size() && !squares.contains(written))
+        noteRewrittenSquare(*this, written, way);
+    rememberEntries();
+}
+
+void Board::showLineMessage(const QString &text)
+{
+    lineMessage = text;
+    updateEntryHelp();
+    if (!text.isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent event(entryHelp, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        QAccessibleEvent alert(entryHelp, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
