@@ -45,8 +45,8 @@ void Board::saveCopy()
 {
     if (!doc)
         return;
-    // Marks and solving time are not kept yet: none are written.
-    const PuzCopy copy = puzCopy(grid(), QByteArray(), 0);
+    syncElapsed();
+    const PuzCopy copy = puzCopy(grid());
     if (!copy.refusal.isEmpty()) {
         showMessage(tr("%1 cannot be saved as a .puz file.\n%2").arg(doc->name(), copy.refusal));
         return;

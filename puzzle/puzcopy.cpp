@@ -73,7 +73,7 @@ void addSquares(const Grid &grid, const QByteArray &marks, PuzSource &source)
 
 } // namespace
 
-PuzCopy puzCopy(const Grid &grid, const QByteArray &marks, int elapsedSeconds)
+PuzCopy puzCopy(const Grid &grid)
 {
     if (!grid.numbered || grid.width <= 0 || grid.height <= 0 || grid.width > 255 ||
         grid.height > 255) {
@@ -92,7 +92,7 @@ PuzCopy puzCopy(const Grid &grid, const QByteArray &marks, int elapsedSeconds)
                              "at bars.")};
     }
     PuzSource source;
-    addSquares(grid, marks, source);
+    addSquares(grid, grid.marks, source);
     const QStringList info = grid.info.split(u'\n');
     source.title = info.value(0);
     source.author = info.value(1);
@@ -104,8 +104,8 @@ PuzCopy puzCopy(const Grid &grid, const QByteArray &marks, int elapsedSeconds)
         source.puzzleType = 0x0401;
     if (grid.locked)
         source.scrambledChecksum = grid.scrambledChecksum;
-    if (elapsedSeconds > 0)
-        source.timer = QStringLiteral("%1,0").arg(elapsedSeconds);
+    if (grid.elapsedSeconds > 0)
+        source.timer = QStringLiteral("%1,0").arg(grid.elapsedSeconds);
 
     QStringList texts{grid.info, grid.notes};
     texts += source.clues;

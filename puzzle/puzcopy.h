@@ -15,7 +15,7 @@ struct PuzCopy
 
 // The grid as a .puz with the solver's progress: the player grid holds the entries (a
 // several-letter square its first letter, the whole entry in RUSR), GEXT the circles and
-// the marks (one byte per square, of which the bits 0x10, 0x20 and 0x40 are written; empty
-// for none) and LTIM the elapsed seconds (none when 0). A grid whose clues are not numbered
-// in reading order, such as an arrow-word, cannot be written.
-PuzCopy puzCopy(const Grid &grid, const QByteArray &marks, int elapsedSeconds);
+// the marks (was wrong, wrong, revealed; pencil is ours alone) and LTIM the elapsed
+// seconds (none when 0). A grid whose clues are not numbered in reading order, such as an
+// arrow-word, or whose words end at bars, cannot be written.
+PuzCopy puzCopy(const Grid &grid);

@@ -172,7 +172,7 @@ void TestPuzCopy::keepsTheSolversWork()
         const QStringList xy = parts.at(0).split(u',');
         grid.cell(xy.at(0).toInt(), xy.at(1).toInt()).setEntry(parts.at(1));
     }
-    const PuzCopy copy = puzCopy(grid, QByteArray(), 0);
+    const PuzCopy copy = puzCopy(grid);
     QVERIFY2(copy.refusal.isEmpty(), qPrintable(copy.refusal));
     QCOMPARE(wrongChecksum(copy.bytes), QString());
     QCOMPARE(copy.bytes.mid(24, 3), version);
@@ -206,13 +206,14 @@ void TestPuzCopy::writesMarksAndTime()
 {
     PuzSource source = puzFromRows(rows);
     source.circled = {1, 6};
-    const Grid grid = gridFromSource(source);
-    QByteArray marks(grid.cells.size(), '\0');
-    marks[1] = 0x10 | 0x01; // pencil is ours alone
-    marks[2] = 0x20 | 0x40;
-    marks[9] = 0x01;
+    Grid grid = gridFromSource(source);
+    grid.marks = QByteArray(grid.cells.size(), '\0');
+    grid.marks[1] = MarkWasWrong | MarkPencil; // pencil is ours alone
+    grid.marks[2] = MarkWrong | MarkRevealed;
+    grid.marks[9] = MarkPencil;
+    grid.elapsedSeconds = 754;
 
-    const PuzCopy copy = puzCopy(grid, marks, 754);
+    const PuzCopy copy = puzCopy(grid);
     QCOMPARE(wrongChecksum(copy.bytes), QString());
     QByteArray expected(grid.cells.size(), '\0');
     expected[1] = char(0x80 | 0x10);
@@ -225,7 +226,9 @@ void TestPuzCopy::writesMarksAndTime()
     QCOMPARE(wrongChecksum(changed), QStringLiteral("file"));
 
     // Without marks or time: the circles only, and no timer.
-    const PuzCopy plain = puzCopy(grid, QByteArray(), 0);
+    grid.marks.clear();
+    grid.elapsedSeconds = 0;
+    const PuzCopy plain = puzCopy(grid);
     expected[1] = char(0x80);
     expected[2] = 0;
     QCOMPARE(sectionData(plain.bytes, "GEXT"), expected);
@@ -243,7 +246,7 @@ void TestPuzCopy::keepsALockedSolutionLocked()
     QVERIFY(grid.locked);
     grid.cell(0, 0).setEntry(u'C');
 
-    const PuzCopy copy = puzCopy(grid, QByteArray(), 0);
+    const PuzCopy copy = puzCopy(grid);
     QCOMPARE(wrongChecksum(copy.bytes), QString());
     Grid back;
     QCOMPARE(readPuz(copy.bytes, back), LoadError::None);
@@ -255,7 +258,7 @@ void TestPuzCopy::keepsALockedSolutionLocked()
 
     // Unlocked by the solver: the copy holds the real solution, unlocked.
     QVERIFY(unlockSolution(grid, 4321));
-    QVERIFY(readPuz(puzCopy(grid, QByteArray(), 0).bytes, back) == LoadError::None);
+    QVERIFY(readPuz(puzCopy(grid).bytes, back) == LoadError::None);
     QVERIFY(!back.locked);
     QCOMPARE(back.answer(0), QStringLiteral("CAT"));
 }
@@ -285,7 +288,7 @@ void TestPuzCopy::refusesWhatAPuzCannotHold()
     QFETCH(QString, why);
     Grid grid;
     QCOMPARE(readerFor(QStringLiteral("puzzle.") + ending)(file, grid), LoadError::None);
-    const PuzCopy copy = puzCopy(grid, QByteArray(), 0);
+    const PuzCopy copy = puzCopy(grid);
     QVERIFY(copy.bytes.isEmpty());
     QVERIFY2(copy.refusal.contains(why), qPrintable(copy.refusal));
 }
@@ -304,7 +307,7 @@ void TestPuzCopy::copiesPublishedPuzzles()
         QCOMPARE(wrongChecksum(original.mid(original.indexOf("ACROSS&DOWN") - 2)), QString());
         Grid grid;
         QCOMPARE(readPuz(original, grid), LoadError::None);
-        const PuzCopy copy = puzCopy(grid, QByteArray(), 0);
+        const PuzCopy copy = puzCopy(grid);
         QCOMPARE(wrongChecksum(copy.bytes), QString());
         Grid back;
         QCOMPARE(readPuz(copy.bytes, back), LoadError::None);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/boardfixture.h"
+#include "support/boardprobe.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "platform/doclnk.h"
@@ -87,7 +88,10 @@ void TestSaveCopy::writesTheSolversLetters()
     changeEntries(shown.board, [](Grid &grid) {
         grid.cell(0, 0).setEntry(u'C');
         grid.cell(1, 1).setEntry(QStringLiteral("RE"));
+        grid.setMarks(6, MarkRevealed);
+        grid.setMarks(7, MarkWasWrong | MarkPencil);
     });
+    BoardProbe::clock(shown.board).setSeconds(75);
     const QString target = shown.dir.filePath(QStringLiteral("copy.puz"));
     const QString proposed = saveCopyAs(shown.board, target);
     QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Small (in progress).puz"));
@@ -97,6 +101,10 @@ void TestSaveCopy::writesTheSolversLetters()
     QCOMPARE(back.cell(0, 0).entryText(), QStringLiteral("C"));
     QCOMPARE(back.cell(1, 1).entryText(), QStringLiteral("RE"));
     QCOMPARE(back.cell(2, 0).entryText(), QStringLiteral(" "));
+    // The marks and the time go along, the pencil does not: no other program knows it.
+    QCOMPARE(back.marksAt(6), quint8(MarkRevealed));
+    QCOMPARE(back.marksAt(7), quint8(MarkWasWrong));
+    QCOMPARE(back.elapsedSeconds, 75);
 }
 
 void TestSaveCopy::neverWritesThePuzzleBeingPlayed()
