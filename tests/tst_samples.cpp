@@ -264,9 +264,9 @@ void TestSamples::mkpuzRefuses()
 void TestSamples::publishedChecksums_data()
 {
     QTest::addColumn<QString>("path");
-    const QDir folder(QStringLiteral(KVADREL_SHARED_PUZZLES));
+    const QDir folder(publishedPuzzlesFolder());
     if (!folder.exists())
-        QSKIP(qPrintable(QStringLiteral("no published puzzles at %1").arg(folder.path())));
+        QSKIP(qPrintable(publishedPuzzlesMissing()));
     for (const QString &file : folder.entryList({QStringLiteral("*.puz")}, QDir::Files)) {
         // The writer makes plain puzzles only, not scrambled ones.
         const QByteArray data = readFile(folder.filePath(file));
