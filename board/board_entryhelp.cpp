@@ -13,7 +13,7 @@ void Board::setEntryHelp(bool on)
     updateEntryHelp();
 }
 
-void Board::updateEntryHelp(bool scroll)
+void Board::updateEntryHelp(bool refit)
 {
     switch (inputMethod) {
     case 0:
@@ -30,22 +30,22 @@ void Board::updateEntryHelp(bool scroll)
         break;
     }
     const bool wanted = entryHelpOn && !letterEntered;
-    // The grid is not fitted anew while the stylus holds a square: it would move under it.
-    if (wanted == !entryHelp->isHidden() || (longClicked && !wanted))
+    if (wanted == !entryHelp->isHidden())
         return;
     entryHelp->setVisible(wanted);
-    layout()->activate();
-    if (shown) {
-        calcSize();
-        if (scroll)
-            makeWordVisible(currentWord());
+    if (!shown || !refit) {
+        keepGridInPlace();
+        return;
     }
+    layout()->activate();
+    calcSize();
+    makeWordVisible(currentWord());
 }
 
 void Board::entryChanged()
 {
     letterEntered = true;
-    updateEntryHelp();
+    updateEntryHelp(false);
     dropUndo();
     announceEntries(drawArea);
 }
