@@ -66,8 +66,7 @@ void Board::keepGridInPlace()
     const QSize view = scrollView->contentsRect().size();
     const QSize bars = barExtents(scrollView);
     bool down = grid.height() > view.height() || scrolled.y() > 0;
-    const bool across =
-        grid.width() > view.width() - (down ? bars.width() : 0) || scrolled.x() > 0;
+    const bool across = grid.width() > view.width() - (down ? bars.width() : 0) || scrolled.x() > 0;
     down = down || grid.height() > view.height() - (across ? bars.height() : 0);
     const QSize visible(view.width() - (down ? bars.width() : 0),
                         view.height() - (across ? bars.height() : 0));

@@ -23,7 +23,7 @@ bool makeFoldersFor(const QByteArray &filePath)
     if (isFolder(folder))
         return true;
     // From the top down, so that each folder is made inside one that exists.
-    for (qsizetype slash = folder.indexOf('/', 1); ; slash = folder.indexOf('/', slash + 1)) {
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
         const QByteArray part = slash < 0 ? folder : folder.left(slash);
         if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
             return false;

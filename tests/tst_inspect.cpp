@@ -194,7 +194,8 @@ void TestInspect::fixtureKeys()
     const QJsonObject json = readJson(run.out);
     QCOMPARE(json.value(QStringLiteral("notes")).toString(), QStringLiteral("See the notepad"));
     QCOMPARE(json.value(QStringLiteral("circled")).toArray(), (QJsonArray{0, 8}));
-    QCOMPARE(json.value(QStringLiteral("rebus")).toObject(), (QJsonObject{{"2", "TEA"}, {"6", "3"}}));
+    QCOMPARE(json.value(QStringLiteral("rebus")).toObject(),
+             (QJsonObject{{"2", "TEA"}, {"6", "3"}}));
     QCOMPARE(json.value(QStringLiteral("locked")).toBool(), false);
     QCOMPARE(json.value(QStringLiteral("diagramless")).toBool(), true);
     QCOMPARE(json.value(QStringLiteral("fill")).toArray(), (QJsonArray{"C-T", "- -", "--X"}));

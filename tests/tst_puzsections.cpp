@@ -89,8 +89,7 @@ void TestPuzSections::sections_data()
     source.rebusMap = {{4, 0}, {8, 1}};
     source.rebusTable = {{0, QStringLiteral("3")}, {1, QStringLiteral("T")}};
     QTest::newRow("one-character texts")
-        << writePuz(source) << QList<int>() << RebusTexts{{4, "3"}, {8, "T"}} << QString()
-        << empty;
+        << writePuz(source) << QList<int>() << RebusTexts{{4, "3"}, {8, "T"}} << QString() << empty;
 
     // The header counts clue strings the grid has no words for: they come before the notes.
     source = catGrid();
@@ -100,8 +99,8 @@ void TestPuzSections::sections_data()
     source.rebusMap = {{4, 0}};
     source.rebusTable = {{0, QStringLiteral("ROSE")}};
     QTest::newRow("more clue strings than words")
-        << writePuz(source) << QList<int>{2} << RebusTexts{{4, "ROSE"}}
-        << QStringLiteral("Read me") << empty;
+        << writePuz(source) << QList<int>{2} << RebusTexts{{4, "ROSE"}} << QStringLiteral("Read me")
+        << empty;
     source.notes.clear();
     QTest::newRow("more clue strings than words, no notes")
         << writePuz(source) << QList<int>{2} << RebusTexts{{4, "ROSE"}} << QString() << empty;
@@ -193,16 +192,18 @@ void TestPuzSections::rebusSquarePlays_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("whole text") << "ROSE" << "ROSE" << true;
-    QTest::newRow("first letter") << "ROSE" << "R" << true;
-    QTest::newRow("part of the text") << "ROSE" << "RO" << false;
-    QTest::newRow("another letter") << "ROSE" << "O" << false;
-    QTest::newRow("empty") << "ROSE" << "" << false;
+    const QString rose = QStringLiteral("ROSE");
+    const QString three = QStringLiteral("3");
+    QTest::newRow("whole text") << rose << "ROSE" << true;
+    QTest::newRow("first letter") << rose << "R" << true;
+    QTest::newRow("part of the text") << rose << "RO" << false;
+    QTest::newRow("another letter") << rose << "O" << false;
+    QTest::newRow("empty") << rose << "" << false;
     // The square's letter R stands for the digit's word.
-    QTest::newRow("digit") << "3" << "3" << true;
-    QTest::newRow("digit, the square's letter") << "3" << "R" << true;
-    QTest::newRow("digit, another one") << "3" << "4" << false;
-    QTest::newRow("digit, spelt out") << "3" << "THREE" << false;
+    QTest::newRow("digit") << three << "3" << true;
+    QTest::newRow("digit, the square's letter") << three << "R" << true;
+    QTest::newRow("digit, another one") << three << "4" << false;
+    QTest::newRow("digit, spelt out") << three << "THREE" << false;
 }
 
 void TestPuzSections::rebusSquarePlays()

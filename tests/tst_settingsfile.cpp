@@ -280,7 +280,7 @@ void TestSettingsFile::failedWriteKeepsOldFile()
 
 void TestSettingsFile::missingFoldersAreMade_data()
 {
-    QTest::addColumn<QString>("home");    // the configuration home, below a new folder
+    QTest::addColumn<QString>("home");     // the configuration home, below a new folder
     QTest::addColumn<bool>("removeLater"); // the folder goes while the settings are open
     QTest::addColumn<bool>("saved");
     QTest::newRow("home not made yet") << "new/config" << false << true;
@@ -314,8 +314,7 @@ void TestSettingsFile::missingFoldersAreMade()
     // Each folder made here is its owner's alone.
     for (QString made = homePath; made != top.path(); made = QFileInfo(made).path())
         QCOMPARE(QFile::permissions(made), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                               QFile::ReadUser | QFile::WriteUser |
-                                               QFile::ExeUser);
+                                               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
 void TestSettingsFile::failedSavesAreReported()

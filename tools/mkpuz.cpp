@@ -19,10 +19,10 @@
 //   1D: ...
 //
 // Grid rows are all as long, '.' marks a blocked square; a rebus square holds the first
-// letter of its text, or of the word its one character stands for (0,1=3 on the T of THREE). Clues follow in the file's
-// order (across before down where both start on a square), each labelled with its
-// printed number and direction; the labels are checked, so a clue cannot slip onto
-// the wrong word.
+// letter of its text, or of the word its one character stands for (0,1=3 on the T of
+// THREE). Clues follow in the file's order (across before down where both start on a
+// square), each labelled with its printed number and direction; the labels are checked, so
+// a clue cannot slip onto the wrong word.
 #include "tools/puzwriter.h"
 
 #include <QCoreApplication>
