@@ -174,9 +174,12 @@ private:
     void followCurrentWord(int word);
     // After the cursor moved; `written` the square whose entry changed, if one did.
     void showCursorSquare(QPoint written = {-1, -1});
-    // Shows or hides the help line; the grid is fitted anew, and scrolled unless `scroll` is
-    // false because the caller scrolls next.
-    void updateEntryHelp(bool scroll = true);
+    // Shows or hides the help line. After a choice from the menu the grid is fitted anew;
+    // when the line goes because a letter was entered, the grid stays where it is.
+    void updateEntryHelp(bool refit = true);
+    // A line under the grid came or went: the squares keep their size and place, so that a
+    // stylus on its way to one still lands on it. The next resize fits the grid anew.
+    void keepGridInPlace();
     // For a locked puzzle: says so and asks for the key; true once the solution is unlocked.
     bool unlockOffered();
     // After an entry dialog; `square` the one square it changed, when it changed one alone.

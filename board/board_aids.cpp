@@ -123,7 +123,8 @@ void Board::noteWrittenSquares(EntryWay way)
 void Board::showLineMessage(const QString &text)
 {
     lineMessage = text;
-    updateEntryHelp();
+    // The grid stays where it is, as when the help line goes.
+    updateEntryHelp(false);
     if (!text.isEmpty() && QAccessible::isActive()) {
         QAccessibleEvent event(entryHelp, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

@@ -62,8 +62,6 @@ void Board::requestMouseEntry(QMouseEvent *e, bool press)
 
     longClicked = false;
     checkRotatedSquare();
-    // A help line kept while the stylus held a square goes now.
-    updateEntryHelp(false);
     const int word = selectedWord(square, currentWord());
     if (word >= 0)
         wordList->setCurrentIndex(word);

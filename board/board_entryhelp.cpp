@@ -13,7 +13,7 @@ void Board::setEntryHelp(bool on)
     updateEntryHelp();
 }
 
-void Board::updateEntryHelp(bool scroll)
+void Board::updateEntryHelp(bool refit)
 {
     switch (inputMethod) {
     case 0:
@@ -32,16 +32,16 @@ void Board::updateEntryHelp(bool scroll)
     if (!lineMessage.isEmpty())
         entryHelp->setText(lineMessage);
     const bool wanted = !lineMessage.isEmpty() || (entryHelpOn && !letterEntered);
-    // The grid is not fitted anew while the stylus holds a square: it would move under it.
-    if (wanted == !entryHelp->isHidden() || (longClicked && !wanted))
+    if (wanted == !entryHelp->isHidden())
         return;
     entryHelp->setVisible(wanted);
-    layout()->activate();
-    if (shown) {
-        calcSize();
-        if (scroll)
-            makeWordVisible(currentWord());
+    if (!shown || !refit) {
+        keepGridInPlace();
+        return;
     }
+    layout()->activate();
+    calcSize();
+    makeWordVisible(currentWord());
 }
 
 void Board::entryChanged()
@@ -49,7 +49,7 @@ void Board::entryChanged()
     noteWrittenSquares(EntryWay{pencil, autoCheck && !stepping});
     letterEntered = true;
     lineMessage.clear();
-    updateEntryHelp();
+    updateEntryHelp(false);
     dropUndo();
     announceEntries(drawArea);
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -49,6 +50,31 @@ void Board::fitToView()
     // Scroll bars show and hide through a queued call inside the scroll area; run it now, so
     // that the visible size and the scroll range are right for the word brought into view next.
     QCoreApplication::sendPostedEvents(scrollView, QEvent::MetaCall);
+}
+
+void Board::keepGridInPlace()
+{
+    layout()->activate();
+    if (!shown)
+        return;
+    // The draw area still covers the view and the grid, and keeps the part scrolled past:
+    // the view then scrolls, with a bar only where one is needed.
+    QScrollBar *hbar = scrollView->horizontalScrollBar();
+    QScrollBar *vbar = scrollView->verticalScrollBar();
+    const QPoint scrolled(hbar->value(), vbar->value());
+    const QSize grid(offsetX + Grid::width * cellSize + 1, offsetY + Grid::height * cellSize + 1);
+    const QSize view = scrollView->contentsRect().size();
+    const QSize bars = barExtents(scrollView);
+    bool down = grid.height() > view.height() || scrolled.y() > 0;
+    const bool across = grid.width() > view.width() - (down ? bars.width() : 0) || scrolled.x() > 0;
+    down = down || grid.height() > view.height() - (across ? bars.height() : 0);
+    const QSize visible(view.width() - (down ? bars.width() : 0),
+                        view.height() - (across ? bars.height() : 0));
+    drawArea->resize(grid.expandedTo(visible + QSize(scrolled.x(), scrolled.y())));
+    QCoreApplication::sendPostedEvents(scrollView, QEvent::MetaCall);
+    hbar->setValue(scrolled.x());
+    vbar->setValue(scrolled.y());
+    repaintGrid();
 }
 
 void Board::makeWordVisible(int word)

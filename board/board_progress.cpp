@@ -171,10 +171,6 @@ void Board::setSaveWarning(const QString &text)
     const bool wasShown = !saveWarning->isHidden();
     saveWarning->setText(text);
     saveWarning->setVisible(!text.isEmpty());
-    // The line takes its room from the grid's view, or gives it back: fit the grid again.
-    if (shown && wasShown != !text.isEmpty()) {
-        layout()->activate();
-        calcSize();
-        makeWordVisible(currentWord());
-    }
+    if (wasShown != !text.isEmpty())
+        keepGridInPlace();
 }

@@ -4,6 +4,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/filelock.h"
 #include "platform/inifile.h"
+#include "platform/makefolders.h"
 #include "platform/regularfile.h"
 
 #include <QFile>
@@ -104,6 +105,9 @@ bool Config::update(const std::function<void(Config &)> &change)
     const auto made = std::exchange(changes, {});
     if (made.isEmpty() && !change)
         return true;
+    // A new account may have no configuration folder yet, or it was removed meanwhile.
+    if (!makeFoldersFor(QFile::encodeName(path)))
+        return false;
     FileLock lock(QFile::encodeName(path + QStringLiteral(".lock")));
     // A file that exists but cannot be read is never written over: it would lose all of it.
     if (!lock.lock(std::chrono::milliseconds(lockTimeoutMs)) || !reload())

@@ -98,9 +98,11 @@ void Cell::setEntry(const QString &text)
 
 bool Cell::isRight() const
 {
-    if (entryRebus().isEmpty())
-        return entry == solution;
-    return entryRebus() == solutionRebus();
+    if (!entryRebus().isEmpty())
+        return entryRebus() == solutionRebus();
+    // A rebus of one character ("3" for THREE) is typed as that character.
+    const QString &whole = solutionRebus();
+    return entry == solution || (whole.size() == 1 && entry == whole.front());
 }
 
 void Cell::dropEmptyRebus()

@@ -59,7 +59,7 @@ struct Cell
     void setEntry(const QString &text);
     // The entry counts: its letter equals the solution letter (for a rebus square that is the
     // rebus text's first letter, for players who can type one letter only), or the whole entry
-    // equals the rebus text.
+    // equals the rebus text (also a rebus text of one character).
     bool isRight() const;
 
 private:

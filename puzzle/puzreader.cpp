@@ -218,8 +218,8 @@ void readSquares(Grid &grid, const char *solution, const char *player, int clueC
     grid.numbered = true;
 }
 
-// The rebus squares' whole solutions. A map value naming no table entry leaves the
-// square an ordinary one, played by its letter.
+// The rebus squares' whole solutions, one character long too ("3" standing for THREE). A
+// map value naming no table entry leaves the square an ordinary one, played by its letter.
 void applyRebus(Grid &grid, QByteArrayView map, QByteArrayView table, PuzEncoding encoding)
 {
     const QHash<int, QByteArrayView> entries = parseRebusTable(table);
@@ -231,9 +231,7 @@ void applyRebus(Grid &grid, QByteArrayView map, QByteArrayView table, PuzEncodin
         Cell &square = cells[i];
         if (found == entries.cend() || square.solution == u' ')
             continue;
-        const QString text = decodePuzText(*found, encoding);
-        if (text.size() > 1)
-            square.setSolutionRebus(text);
+        square.setSolutionRebus(decodePuzText(*found, encoding));
     }
 }
 
@@ -350,6 +348,13 @@ LoadError readPuz(const QByteArray &data, Grid &grid)
         const QByteArrayView clue = strings.next();
         word.clueStart = qint32(clue.isNull() ? 0 : clue.data() - file);
         word.clueSize = qint32(clue.size());
+    }
+    // The header may promise more clues than the grid has words: those strings are there
+    // all the same, before the notes. A file that holds fewer goes on with its sections.
+    for (int extra = int(grid.words.size()); extra < clueCount; ++extra) {
+        if (knownSectionAt(puz, strings.position()))
+            break;
+        strings.next();
     }
     // Files written without a notepad go straight on with their extra sections.
     const bool hasNotes = !knownSectionAt(puz, strings.position());

@@ -163,10 +163,10 @@ void TestDesktopFiles::fileTypes_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<bool>("isType"); // false: anything but `type`
 
-    QFile real(QStringLiteral(KVADREL_SHARED_PUZZLES "/av110622.puz"));
-    if (!real.open(QIODevice::ReadOnly))
-        qFatal("missing the shared puzzle av110622.puz");
-    const QByteArray puz = real.readAll();
+    // A published file where there is one (the rows skip without it) and one written here.
+    QFile real(publishedPuzzle(QStringLiteral("av110622.puz")));
+    const QByteArray puz = real.open(QIODevice::ReadOnly) ? real.readAll() : QByteArray();
+    const QByteArray written = writePuz(puzFromRows({"CAT", "ORE", "WET"}));
     const QByteArray text("Across: a list of words\nDown: more of them\n");
     const QByteArray tpz("# A tiny arrow word\n3,1\n0,0/EE/AB=Clue\n");
     const QString crossword = QStringLiteral("application/x-crossword");
@@ -178,6 +178,11 @@ void TestDesktopFiles::fileTypes_data()
     QTest::newRow("real .puz") << "real.puz" << puz << byDefault << crossword << true;
     QTest::newRow("real .puz, by content") << "real.puz" << puz << byContent << crossword << true;
     QTest::newRow("puzzle without ending") << "puzzle" << puz << byDefault << crossword << true;
+    QTest::newRow("written .puz") << "mine.puz" << written << byDefault << crossword << true;
+    QTest::newRow("written .puz, by content")
+        << "mine.puz" << written << byContent << crossword << true;
+    QTest::newRow("written puzzle without ending")
+        << "mine" << written << byDefault << crossword << true;
     QTest::newRow("text named x.puz, by content")
         << "x.puz" << text << byContent << crossword << false;
     QTest::newRow("text named x.puz, by name") << "x.puz" << text << byName << crossword << true;
@@ -200,6 +205,8 @@ void TestDesktopFiles::fileTypes()
     QFETCH(int, mode);
     QFETCH(QString, type);
     QFETCH(bool, isType);
+    if (bytes.isEmpty())
+        QSKIP(qPrintable(publishedPuzzlesMissing()));
     const QString path = writeFixture(files, name, bytes);
     const QMimeType found = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchMode(mode));
     QVERIFY2(found.inherits(type) == isType, qPrintable(found.name()));

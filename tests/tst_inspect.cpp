@@ -85,9 +85,9 @@ private slots:
 void TestInspect::conformance_data()
 {
     QTest::addColumn<QString>("path");
-    const QDir folder(QStringLiteral(KVADREL_SHARED_PUZZLES));
+    const QDir folder(publishedPuzzlesFolder());
     if (!folder.exists())
-        QSKIP(qPrintable(QStringLiteral("no published puzzles at %1").arg(folder.path())));
+        QSKIP(qPrintable(publishedPuzzlesMissing()));
     const QStringList files = folder.entryList({QStringLiteral("*.puz")}, QDir::Files, QDir::Name);
     QVERIFY2(!files.isEmpty(), qPrintable(folder.path()));
     for (const QString &file : files)
@@ -163,9 +163,9 @@ void TestInspect::publishedExtras()
     QFETCH(QString, key);
     QFETCH(QJsonValue, value);
 
-    const QString path = QStringLiteral(KVADREL_SHARED_PUZZLES "/") + file + QStringLiteral(".puz");
+    const QString path = publishedPuzzle(file + QStringLiteral(".puz"));
     if (!QFile::exists(path))
-        QSKIP("no published puzzles");
+        QSKIP(qPrintable(publishedPuzzlesMissing()));
     const Run run = inspect({path});
     QCOMPARE(run.exitCode, 0);
     QJsonValue actual = readJson(run.out).value(key);
@@ -177,10 +177,9 @@ void TestInspect::publishedExtras()
 
 void TestInspect::notesOfAPublishedFile()
 {
-    const QString path =
-        QStringLiteral(KVADREL_SHARED_PUZZLES "/nyt_rebus_with_notes_and_shape.puz");
+    const QString path = publishedPuzzle(QStringLiteral("nyt_rebus_with_notes_and_shape.puz"));
     if (!QFile::exists(path))
-        QSKIP("no published puzzles");
+        QSKIP(qPrintable(publishedPuzzlesMissing()));
     const QString notes = readJson(inspect({path}).out).value(QStringLiteral("notes")).toString();
     QVERIFY2(notes.startsWith(QStringLiteral("TEEN PUZZLEMAKER WEEK\r\nAll the daily")),
              qPrintable(notes));
@@ -193,8 +192,9 @@ void TestInspect::fixtureKeys()
     source.puzzleType = 0x0401;
     source.notes = QStringLiteral("See the notepad");
     source.circled = {0, 8};
-    source.rebusMap = {{2, 0}};
-    source.rebusTable = {{0, QStringLiteral("TEA")}};
+    // "3" stands for the word its square's letter begins.
+    source.rebusMap = {{2, 0}, {6, 1}};
+    source.rebusTable = {{0, QStringLiteral("TEA")}, {1, QStringLiteral("3")}};
     source.playerRows = QStringList{"C-T", "-:-", "--X"};
     QTemporaryDir dir;
     const Run run = inspect({writeFixture(dir, QStringLiteral("extras.puz"), writePuz(source))});
@@ -202,7 +202,8 @@ void TestInspect::fixtureKeys()
     const QJsonObject json = readJson(run.out);
     QCOMPARE(json.value(QStringLiteral("notes")).toString(), QStringLiteral("See the notepad"));
     QCOMPARE(json.value(QStringLiteral("circled")).toArray(), (QJsonArray{0, 8}));
-    QCOMPARE(json.value(QStringLiteral("rebus")).toObject(), (QJsonObject{{"2", "TEA"}}));
+    QCOMPARE(json.value(QStringLiteral("rebus")).toObject(),
+             (QJsonObject{{"2", "TEA"}, {"6", "3"}}));
     QCOMPARE(json.value(QStringLiteral("locked")).toBool(), false);
     QCOMPARE(json.value(QStringLiteral("diagramless")).toBool(), true);
     // A .puz has no bars: the key is there, empty.

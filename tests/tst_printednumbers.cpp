@@ -124,9 +124,9 @@ void TestPrintedNumbers::crossReferenceInAPublishedFile()
 {
     // The title says "connect the circled letters ... something seen on the 32-Down 4-Down":
     // the star on the Hollywood Walk of Fame. Those labels must name the words.
-    QFile file(QStringLiteral(KVADREL_SHARED_PUZZLES "/nyt_rebus_with_notes_and_shape.puz"));
+    QFile file(publishedPuzzle(QStringLiteral("nyt_rebus_with_notes_and_shape.puz")));
     if (!file.open(QIODevice::ReadOnly))
-        QSKIP("no published puzzles");
+        QSKIP(qPrintable(publishedPuzzlesMissing()));
     Grid grid;
     QCOMPARE(readPuz(file.readAll(), grid), LoadError::None);
     QString answers;

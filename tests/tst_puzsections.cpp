@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fixtures.h"
 #include "puzzle/grid.h"
+#include "puzzle/gridcommands.h"
 #include "puzzle/readers.h"
 
 #include <QTest>
@@ -83,6 +84,27 @@ void TestPuzSections::sections_data()
         << writePuz(source) << QList<int>() << RebusTexts{{0, "CAR"}, {8, "TEA"}} << QString()
         << empty;
 
+    // A digit standing for a word ("3" for THREE): a rebus square all the same.
+    source = catGrid();
+    source.rebusMap = {{4, 0}, {8, 1}};
+    source.rebusTable = {{0, QStringLiteral("3")}, {1, QStringLiteral("T")}};
+    QTest::newRow("one-character texts")
+        << writePuz(source) << QList<int>() << RebusTexts{{4, "3"}, {8, "T"}} << QString() << empty;
+
+    // The header counts clue strings the grid has no words for: they come before the notes.
+    source = catGrid();
+    source.clues << QStringLiteral("Spare clue") << QStringLiteral("Another");
+    source.notes = QStringLiteral("Read me");
+    source.circled = {2};
+    source.rebusMap = {{4, 0}};
+    source.rebusTable = {{0, QStringLiteral("ROSE")}};
+    QTest::newRow("more clue strings than words")
+        << writePuz(source) << QList<int>{2} << RebusTexts{{4, "ROSE"}} << QStringLiteral("Read me")
+        << empty;
+    source.notes.clear();
+    QTest::newRow("more clue strings than words, no notes")
+        << writePuz(source) << QList<int>{2} << RebusTexts{{4, "ROSE"}} << QString() << empty;
+
     // A map value that names no table entry leaves an ordinary square.
     source = catGrid();
     source.rebusMap = {{0, 5}, {2, 1}};
@@ -161,35 +183,50 @@ void TestPuzSections::sections()
     // The main grid's letters stay the answers; a rebus square's letter is its first.
     QCOMPARE(grid.answer(0), QStringLiteral("CAT"));
     QCOMPARE(grid.info, QStringLiteral("Title\nAuthor\nNotice"));
+    QCOMPARE(grid.clue(grid.numWords - 1), QStringLiteral("Clue %1").arg(grid.numWords));
 }
 
 void TestPuzSections::rebusSquarePlays_data()
 {
+    QTest::addColumn<QString>("rebus");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("whole text") << "ROSE" << true;
-    QTest::newRow("first letter") << "R" << true;
-    QTest::newRow("part of the text") << "RO" << false;
-    QTest::newRow("another letter") << "O" << false;
-    QTest::newRow("empty") << "" << false;
+    const QString rose = QStringLiteral("ROSE");
+    const QString three = QStringLiteral("3");
+    QTest::newRow("whole text") << rose << "ROSE" << true;
+    QTest::newRow("first letter") << rose << "R" << true;
+    QTest::newRow("part of the text") << rose << "RO" << false;
+    QTest::newRow("another letter") << rose << "O" << false;
+    QTest::newRow("empty") << rose << "" << false;
+    // The square's letter R stands for the digit's word.
+    QTest::newRow("digit") << three << "3" << true;
+    QTest::newRow("digit, the square's letter") << three << "R" << true;
+    QTest::newRow("digit, another one") << three << "4" << false;
+    QTest::newRow("digit, spelt out") << three << "THREE" << false;
 }
 
 void TestPuzSections::rebusSquarePlays()
 {
+    QFETCH(QString, rebus);
     QFETCH(QString, entry);
     QFETCH(bool, right);
 
     PuzSource source = catGrid();
     source.rebusMap = {{4, 0}};
-    source.rebusTable = {{0, QStringLiteral("ROSE")}};
+    source.rebusTable = {{0, rebus}};
     Grid grid = gridFromSource(source);
     for (int w = 0; w < grid.numWords; ++w)
         grid.setText(w, grid.answer(w));
     grid.cells[4].setEntry(entry);
     QCOMPARE(grid.cells.at(4).isRight(), right);
     QCOMPARE(grid.solvedPuzzle(), right);
-    QCOMPARE(grid.cells.at(4).solutionText(), QStringLiteral("ROSE"));
+    QCOMPARE(grid.cells.at(4).solutionText(), rebus);
+
+    // Solving fills in the whole text, and that counts.
+    solveEntries(grid);
+    QCOMPARE(grid.cells.at(4).entryText(), rebus);
+    QVERIFY(grid.solvedPuzzle());
 }
 
 QTEST_GUILESS_MAIN(TestPuzSections)

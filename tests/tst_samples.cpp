@@ -200,7 +200,7 @@ void TestSamples::mkpuzWritesSections()
     QTemporaryDir dir;
     const QByteArray text = "lock: 0429\n"
                             "circles: 0,0 2,2\n"
-                            "rebus: 1,1=RUM 2,0=TEA\n"
+                            "rebus: 1,1=RUM 2,0=TEA 0,2=3\n"
                             "grid:\nCAT\nORE\nWET\n"
                             "clues:\n1A: a\n1D: b\n2D: c\n3D: d\n4A: e\n5A: f\n";
     const QString output = dir.filePath(QStringLiteral("extras.puz"));
@@ -213,6 +213,7 @@ void TestSamples::mkpuzWritesSections()
     QVERIFY(grid.cells.at(0).circled && grid.cells.at(8).circled);
     QCOMPARE(grid.cells.at(4).solutionRebus(), QStringLiteral("RUM"));
     QCOMPARE(grid.cells.at(2).solutionRebus(), QStringLiteral("TEA"));
+    QCOMPARE(grid.cells.at(6).solutionRebus(), QStringLiteral("3"));
     QVERIFY(unlockSolution(grid, 429));
     QCOMPARE(grid.answer(0), QStringLiteral("CAT"));
 }
@@ -245,6 +246,8 @@ void TestSamples::mkpuzRefuses_data()
         << "rebus: 0,0=XY\n" + body << QByteArray(":1: 0,0=XY: a rebus text starts");
     QTest::newRow("rebus without text")
         << "rebus: 0,0\n" + body << QByteArray(":1: expected column,row=TEXT");
+    QTest::newRow("rebus with an empty text")
+        << "rebus: 0,0=\n" + body << QByteArray(":1: 0,0=: a rebus text starts");
 }
 
 void TestSamples::mkpuzRefuses()
@@ -264,9 +267,9 @@ void TestSamples::mkpuzRefuses()
 void TestSamples::publishedChecksums_data()
 {
     QTest::addColumn<QString>("path");
-    const QDir folder(QStringLiteral(KVADREL_SHARED_PUZZLES));
+    const QDir folder(publishedPuzzlesFolder());
     if (!folder.exists())
-        QSKIP(qPrintable(QStringLiteral("no published puzzles at %1").arg(folder.path())));
+        QSKIP(qPrintable(publishedPuzzlesMissing()));
     for (const QString &file : folder.entryList({QStringLiteral("*.puz")}, QDir::Files)) {
         // The writer makes plain puzzles only, not scrambled ones.
         const QByteArray data = readFile(folder.filePath(file));

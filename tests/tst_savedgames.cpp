@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board.h"
 #include "platform/config.h"
+#include "support/boardprobe.h"
 #include "support/fixtures.h"
 #include "platform/inifile.h"
 #include "support/modal.h"
@@ -357,12 +358,15 @@ void TestSavedGames::failedBackgroundSaveToldOnce()
     QVERIFY(QDir().mkpath(settingsFilePath())); // nothing can be saved, even as root
     auto *warning = board.findChild<QLabel *>(QStringLiteral("save_warning"));
     QVERIFY(warning && warning->isHidden());
-    // The line takes its room from the grid, or gives it back: the grid fits what is left.
+    // The line comes and goes under the grid: the squares stay where they are, and the
+    // draw area still covers the view.
+    const QRect grid = BoardProbe::gridOnScreen(board);
     const auto gridFitted = [&] {
-        return board.findChild<QWidget *>(QStringLiteral("draw_area"))->height() ==
-               board.findChild<QScrollArea *>(QStringLiteral("scroll_view"))
-                   ->contentsRect()
-                   .height();
+        const QSize area = board.findChild<QWidget *>(QStringLiteral("draw_area"))->size();
+        const QSize view =
+            board.findChild<QScrollArea *>(QStringLiteral("scroll_view"))->viewport()->size();
+        return BoardProbe::gridOnScreen(board) == grid && area.width() >= view.width() &&
+               area.height() >= view.height();
     };
 
     for (int i = 0; i < 2; ++i) {

@@ -38,6 +38,8 @@ private slots:
     void unusableFileReadsAsDefaults();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void missingFoldersAreMade_data();
+    void missingFoldersAreMade();
     void failedSavesAreReported();
     void failedSaveAtCloseAsks_data();
     void failedSaveAtCloseAsks();
@@ -274,6 +276,45 @@ void TestSettingsFile::failedWriteKeepsOldFile()
     QVERIFY(!synced);
     QCOMPARE(fileBytes(), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+void TestSettingsFile::missingFoldersAreMade_data()
+{
+    QTest::addColumn<QString>("home");     // the configuration home, below a new folder
+    QTest::addColumn<bool>("removeLater"); // the folder goes while the settings are open
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("home not made yet") << "new/config" << false << true;
+    QTest::newRow("deep home not made yet") << "a/b/c/d" << false << true;
+    QTest::newRow("home removed while open") << "config" << true << true;
+    QTest::newRow("a file where a folder belongs") << "file/config" << false << false;
+}
+
+void TestSettingsFile::missingFoldersAreMade()
+{
+    QFETCH(QString, home);
+    QFETCH(bool, removeLater);
+    QFETCH(bool, saved);
+    QTemporaryDir top;
+    writeFixture(top, QStringLiteral("file"), "not a folder");
+    const QString homePath = top.filePath(home);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(homePath));
+    const QString folder = QFileInfo(settingsFilePath()).path();
+    if (removeLater)
+        QVERIFY(QDir().mkpath(folder));
+
+    auto cfg = openConfig();
+    cfg->writeEntry(key, QStringLiteral("AB,0"));
+    if (removeLater)
+        QVERIFY(QDir(homePath).removeRecursively());
+    QCOMPARE(cfg->sync(), saved);
+    QCOMPARE(IniFile::parse(fileBytes()).value(QStringLiteral("Settings/State0")).toString(),
+             saved ? QStringLiteral("AB,0") : QString());
+    if (!saved)
+        return;
+    // Each folder made here is its owner's alone.
+    for (QString made = homePath; made != top.path(); made = QFileInfo(made).path())
+        QCOMPARE(QFile::permissions(made), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
 void TestSettingsFile::failedSavesAreReported()

@@ -343,15 +343,17 @@ void TestTyping::entryHelp()
     b.board.setInputMethod(2);
     QCOMPARE(help->text(), QStringLiteral("Hold a square to step its letter, or click and type."));
 
-    // The first letter entered takes it away; the grid gets the room.
+    // The first letter entered takes it away; the grid stays where it is, for the next tap.
     auto *view = b.board.findChild<QWidget *>(QStringLiteral("scroll_view"));
     const int height = view->height();
     QTest::keyClick(b.wordList(), Qt::Key_Tab);
     QTest::keyClick(b.area(), Qt::Key_Right);
     QVERIFY(help->isVisible());
+    const QRect grid = BoardProbe::gridOnScreen(b.board);
     QTest::keyClick(b.area(), Qt::Key_A);
     QVERIFY(!help->isVisible());
     QVERIFY(view->height() > height);
+    QCOMPARE(BoardProbe::gridOnScreen(b.board), grid);
     QCOMPARE(b.area()->height(), view->height());
 }
 
@@ -374,28 +376,27 @@ void TestTyping::entryHelpOff()
 
 void TestTyping::entryHelpWaitsForTheStylus()
 {
-    // A letter stepped by a held press: the grid must not move under the stylus, so the line
-    // goes (and the grid grows) only when it is lifted.
+    // A letter stepped by a held press: the line goes, and the grid stays under the stylus
+    // while it is held and after it is lifted.
     PlayBoard b;
     QVERIFY(b.load(crossRows));
     b.board.setInputMethod(2);
     auto *help = b.board.findChild<QLabel *>(QStringLiteral("entry_help"));
-    auto *view = b.board.findChild<QWidget *>(QStringLiteral("scroll_view"));
-    const int height = view->height();
-    const int offsetY = BoardProbe::offsetY(b.board);
+    const QRect grid = BoardProbe::gridOnScreen(b.board);
     const QPoint square = b.at(1, 0);
+    const QPoint next = b.at(2, 1);
     b.press(square);
     b.board.timeout();
     QCOMPARE(b.entry(1, 0), QChar(u'A'));
-    QVERIFY(help->isVisible());
-    QCOMPARE(view->height(), height);
-    QCOMPARE(BoardProbe::offsetY(b.board), offsetY);
-    b.release(square);
     QVERIFY(!help->isVisible());
-    QVERIFY(view->height() > height);
-    QVERIFY(BoardProbe::offsetY(b.board) > offsetY);
+    QCOMPARE(BoardProbe::gridOnScreen(b.board), grid);
+    b.release(square);
+    QCOMPARE(BoardProbe::gridOnScreen(b.board), grid);
     QCOMPARE(b.entry(1, 0), QChar(u'A'));
     QCOMPARE(b.current(), 0);
+    // The next tap lands on the square that was there before: the down word through it.
+    b.click(next);
+    QCOMPARE(b.current(), 2);
 }
 
 void TestTyping::insertEntersSeveralLetters()

@@ -19,10 +19,10 @@
 //   1D: ...
 //
 // Grid rows are all as long, '.' marks a blocked square; a rebus square holds the first
-// letter of its text. Clues follow in the file's
-// order (across before down where both start on a square), each labelled with its
-// printed number and direction; the labels are checked, so a clue cannot slip onto
-// the wrong word.
+// letter of its text, or of the word its one character stands for (0,1=3 on the T of
+// THREE). Clues follow in the file's order (across before down where both start on a
+// square), each labelled with its printed number and direction; the labels are checked, so
+// a clue cannot slip onto the wrong word.
 #include "puzzle/puzwriter.h"
 
 #include <QCoreApplication>
@@ -246,9 +246,11 @@ bool SourceParser::extras(PuzSource &source)
             return equals < 0 ? fail(rebusLine, QStringLiteral("expected column,row=TEXT")) : false;
         const QString text = entry.mid(equals + 1);
         const int width = int(source.rows.first().size());
-        if (text.size() < 2 || text.at(0) != source.rows.at(index / width).at(index % width))
+        // One character may stand for the word the square's letter begins ("3" for THREE).
+        if (text.isEmpty() ||
+            (text.size() > 1 && text.at(0) != source.rows.at(index / width).at(index % width)))
             return fail(rebusLine, QStringLiteral("%1: a rebus text starts with its square's "
-                                                  "letter and has more than one")
+                                                  "letter, or is one character")
                                        .arg(entry));
         int key = int(source.rebusTable.key(text, -1));
         if (key < 0) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/boarddrawarea.h"
+
+#include <QRect>
 
 class QTimer;
 
@@ -13,6 +16,12 @@ struct BoardProbe
     static int cellSize(const Board &b) { return b.cellSize; }
     static int offsetX(const Board &b) { return b.offsetX; }
     static int offsetY(const Board &b) { return b.offsetY; }
+    // The grid's squares on the screen, where the stylus finds them.
+    static QRect gridOnScreen(const Board &b)
+    {
+        return QRect(b.drawArea->mapToGlobal(QPoint(b.offsetX, b.offsetY)),
+                     QSize(b.Grid::width * b.cellSize + 1, b.Grid::height * b.cellSize + 1));
+    }
     static bool hintShown(const Board &b) { return b.hintShown; }
     static bool longClicked(const Board &b) { return b.longClicked; }
     static int inputMethod(const Board &b) { return b.inputMethod; }

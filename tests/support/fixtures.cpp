@@ -6,6 +6,7 @@
 #include "puzzle/grid.h"
 #include "puzzle/readers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,22 @@ QString writeFixture(const QTemporaryDir &dir, const QString &fileName, const QB
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write fixture %s", qPrintable(path));
     return path;
+}
+
+QString publishedPuzzlesFolder()
+{
+    return QDir::cleanPath(QStringLiteral(KVADREL_SHARED_PUZZLES));
+}
+
+QString publishedPuzzle(const QString &fileName)
+{
+    return publishedPuzzlesFolder() + u'/' + fileName;
+}
+
+QString publishedPuzzlesMissing()
+{
+    return QStringLiteral("no published puzzles: the folder %1 is missing")
+        .arg(publishedPuzzlesFolder());
 }
 
 PuzSource puzFromRows(const QStringList &rows)

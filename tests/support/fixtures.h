@@ -11,6 +11,12 @@ class QTemporaryDir;
 // Writes bytes to a file in the folder and returns its path.
 QString writeFixture(const QTemporaryDir &dir, const QString &fileName, const QByteArray &bytes);
 
+// The published puzzles beside the project's checkout, which a bare clone has not: a test
+// that needs one skips with publishedPuzzlesMissing() when the file is not there.
+QString publishedPuzzle(const QString &fileName);
+QString publishedPuzzlesFolder();
+QString publishedPuzzlesMissing();
+
 // A small .puz source whose clues are "Clue 1", "Clue 2", ... in file order, padded
 // to the size the reader asks of a file of that grid.
 PuzSource puzFromRows(const QStringList &rows);
