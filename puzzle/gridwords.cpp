@@ -155,3 +155,17 @@ LoadError finishGrid(Grid &grid, const QList<FileClue> &clues)
     }
     return LoadError::None;
 }
+
+QString barSides(quint8 style)
+{
+    QString sides;
+    if (style & BarTop)
+        sides += u'T';
+    if (style & BarLeft)
+        sides += u'L';
+    if (style & BarBottom)
+        sides += u'B';
+    if (style & BarRight)
+        sides += u'R';
+    return sides;
+}

@@ -30,4 +30,7 @@ bool barBetween(const Grid &grid, int x, int y, int dx, int dy);
 // where both start. When the file numbers every word's first square those numbers stay;
 // otherwise every square where a word starts is numbered in reading order. A clue that
 // names no word of the grid makes the grid InvalidContent.
+// The sides of a square that carry a bar, in the order top, left, bottom, right: "TL".
+QString barSides(quint8 style);
+
 LoadError finishGrid(Grid &grid, const QList<FileClue> &clues);

@@ -72,11 +72,7 @@ private slots:
 
 void TestIpuzReader::reads_data()
 {
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<LoadError>("error");
-    QTest::addColumn<QString>("squares");
-    QTest::addColumn<QString>("words");
-    QTest::addColumn<QString>("marks");
+    addReadColumns();
 
     const LoadError ok = LoadError::None;
     QTest::newRow("plain") << bytes(small()) << ok << smallSquares << smallWords << "";
@@ -196,16 +192,7 @@ void TestIpuzReader::reads_data()
 
 void TestIpuzReader::reads()
 {
-    QFETCH(QByteArray, data);
-    QFETCH(LoadError, error);
-    Grid grid;
-    QCOMPARE(readPuzzle(data, readIpuz, grid), error);
-    QFETCH(QString, squares);
-    QFETCH(QString, words);
-    QFETCH(QString, marks);
-    QCOMPARE(squaresOf(grid), squares);
-    QCOMPARE(wordsOf(grid), words);
-    QCOMPARE(marksOf(grid), marks);
+    checkRead(readIpuz);
 }
 
 void TestIpuzReader::texts()

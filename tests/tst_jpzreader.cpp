@@ -77,11 +77,7 @@ private slots:
 
 void TestJpzReader::reads_data()
 {
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<LoadError>("error");
-    QTest::addColumn<QString>("squares");
-    QTest::addColumn<QString>("words");
-    QTest::addColumn<QString>("marks");
+    addReadColumns();
 
     const LoadError ok = LoadError::None;
     QTest::newRow("applet") << jpz() << ok << squares << words << "";
@@ -178,16 +174,7 @@ void TestJpzReader::reads_data()
 
 void TestJpzReader::reads()
 {
-    QFETCH(QByteArray, data);
-    QFETCH(LoadError, error);
-    Grid grid;
-    QCOMPARE(readPuzzle(data, readJpz, grid), error);
-    QFETCH(QString, squares);
-    QFETCH(QString, words);
-    QFETCH(QString, marks);
-    QCOMPARE(squaresOf(grid), squares);
-    QCOMPARE(wordsOf(grid), words);
-    QCOMPARE(marksOf(grid), marks);
+    checkRead(readJpz);
 }
 
 void TestJpzReader::texts()

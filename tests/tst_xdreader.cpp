@@ -34,11 +34,7 @@ private slots:
 
 void TestXdReader::reads_data()
 {
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<LoadError>("error");
-    QTest::addColumn<QString>("squares");
-    QTest::addColumn<QString>("words");
-    QTest::addColumn<QString>("marks");
+    addReadColumns();
 
     const LoadError ok = LoadError::None;
     QTest::newRow("plain layout") << plain("CAT\nA#O\nBOP") << ok << smallSquares << smallWords
@@ -89,16 +85,7 @@ void TestXdReader::reads_data()
 
 void TestXdReader::reads()
 {
-    QFETCH(QByteArray, data);
-    QFETCH(LoadError, error);
-    Grid grid;
-    QCOMPARE(readPuzzle(data, readXd, grid), error);
-    QFETCH(QString, squares);
-    QFETCH(QString, words);
-    QFETCH(QString, marks);
-    QCOMPARE(squaresOf(grid), squares);
-    QCOMPARE(wordsOf(grid), words);
-    QCOMPARE(marksOf(grid), marks);
+    checkRead(readXd);
 }
 
 void TestXdReader::texts_data()

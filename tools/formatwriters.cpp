@@ -2,6 +2,7 @@
 #include "tools/formatwriters.h"
 
 #include "puzzle/grid.h"
+#include "puzzle/gridwords.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -24,20 +25,6 @@ QString escaped(const QString &text)
 QString infoLine(const Grid &grid, int line)
 {
     return grid.info.section(u'\n', line, line);
-}
-
-QString sides(quint8 style)
-{
-    QString text;
-    if (style & BarTop)
-        text += u'T';
-    if (style & BarLeft)
-        text += u'L';
-    if (style & BarBottom)
-        text += u'B';
-    if (style & BarRight)
-        text += u'R';
-    return text;
 }
 
 bool isBlock(const Cell &square)
@@ -75,8 +62,8 @@ QByteArray writeIpuz(const Grid &grid)
                 style.insert(QStringLiteral("shapebg"), QStringLiteral("circle"));
             if (c.style & Shaded)
                 style.insert(QStringLiteral("highlight"), true);
-            if (!sides(c.style).isEmpty())
-                style.insert(QStringLiteral("barred"), sides(c.style));
+            if (!barSides(c.style).isEmpty())
+                style.insert(QStringLiteral("barred"), barSides(c.style));
             const QJsonValue number(int(c.number));
             puzzleRow.append(style.isEmpty() ? number
                                              : QJsonObject{{"cell", number}, {"style", style}});

@@ -4,6 +4,7 @@
 #include "platform/doclnk.h"
 #include "platform/puzzledocument.h"
 #include "puzzle/grid.h"
+#include "puzzle/gridwords.h"
 #include "puzzle/lockedsolution.h"
 #include "puzzle/solvingaids.h"
 #include "puzzle/wordlabel.h"
@@ -40,21 +41,6 @@ template <typename Square> QJsonArray textRows(const Grid &grid, Square square)
         rows.append(row);
     }
     return rows;
-}
-
-// The sides of a square that carry a bar, in the order top, left, bottom, right: "TL".
-QString barSides(quint8 style)
-{
-    QString sides;
-    if (style & BarTop)
-        sides += u'T';
-    if (style & BarLeft)
-        sides += u'L';
-    if (style & BarBottom)
-        sides += u'B';
-    if (style & BarRight)
-        sides += u'R';
-    return sides;
 }
 
 QJsonObject toJson(const Grid &grid, const QString &name)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "puzzle/grid.h"
+#include "puzzle/gridwords.h"
+#include "puzzle/readers.h"
 #include "puzzle/loaderror.h"
 
 #include <QStringList>
@@ -67,16 +69,33 @@ inline QString marksOf(const Grid &grid)
             marks << QStringLiteral("c%1").arg(i);
         if (c.style & Shaded)
             marks << QStringLiteral("s%1").arg(i);
-        QString sides;
-        for (const auto &[bit, side] : {std::pair{BarTop, u'T'}, std::pair{BarLeft, u'L'},
-                                        std::pair{BarBottom, u'B'}, std::pair{BarRight, u'R'}}) {
-            if (c.style & bit)
-                sides += side;
-        }
+        const QString sides = barSides(c.style);
         if (!sides.isEmpty())
             marks << QStringLiteral("b%1%2").arg(i).arg(sides);
         if (c.entry != u' ')
             marks << QStringLiteral("e%1=%2").arg(i).arg(c.entryText());
     }
     return marks.join(u' ');
+}
+
+// The columns of a reader's table: the file, the error, then squaresOf, wordsOf and marksOf
+// of the grid read.
+inline void addReadColumns()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<LoadError>("error");
+    QTest::addColumn<QString>("squares");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("marks");
+}
+
+// One row of such a table, read by `reader`.
+inline void checkRead(PuzzleReader reader)
+{
+    QFETCH(QByteArray, data);
+    Grid grid;
+    QTEST(readPuzzle(data, reader, grid), "error");
+    QTEST(squaresOf(grid), "squares");
+    QTEST(wordsOf(grid), "words");
+    QTEST(marksOf(grid), "marks");
 }
