@@ -373,6 +373,21 @@ void TestPublished::noRebusNoSeveralLetters()
     QVERIFY(driver.unexpected.isEmpty());
 }
 
+namespace {
+
+// The question for the key of the puzzle "locked", answered with `key`.
+void expectKeyPrompt(ModalDriver &driver, const QString &key)
+{
+    driver.expect([key](QWidget *w) {
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("prompt"))->text(),
+                 QStringLiteral("The solution of locked is locked.\n"
+                                "Enter its four-digit key to unlock it:"));
+        typeAndAccept(w, key);
+    });
+}
+
+} // namespace
+
 void TestPublished::lockedCommands_data()
 {
     QTest::addColumn<bool>("solve"); // false: Hint
@@ -396,12 +411,7 @@ void TestPublished::lockedCommands()
     loadSource(b.board, b.dir, lockedSource(), QStringLiteral("locked"));
     const QList<Cell> before = b.board.grid().cells;
     ModalDriver driver;
-    driver.expect([&](QWidget *w) {
-        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("prompt"))->text(),
-                 QStringLiteral("The solution of locked is locked.\n"
-                                "Enter its four-digit key to unlock it:"));
-        typeAndAccept(w, key);
-    });
+    expectKeyPrompt(driver, key);
     if (!unlocked) {
         driver.expect([](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
@@ -459,12 +469,7 @@ void TestPublished::lockedAids()
     b.setCurrent(0);
     changeEntries(b.board, [](Grid &grid) { grid.cells[1].setEntry(QChar(u'X')); });
     ModalDriver driver;
-    driver.expect([&](QWidget *w) {
-        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("prompt"))->text(),
-                 QStringLiteral("The solution of locked is locked.\n"
-                                "Enter its four-digit key to unlock it:"));
-        typeAndAccept(w, key);
-    });
+    expectKeyPrompt(driver, key);
     if (!unlocked)
         driver.expect([](QWidget *w) { QVERIFY(qobject_cast<QMessageBox *>(w)); });
     if (reveal)
