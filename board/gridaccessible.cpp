@@ -260,6 +260,8 @@ public:
     // The square's name as last announced: a screen reader keeps the name it was told
     // and does not ask again when the same element takes the focus. Empty when unknown.
     QString toldSquareName;
+    // Whether the grid was last told as paused; its name and its square's say so.
+    bool toldPaused = false;
 
 private:
     static QString wordDescription(const Board &board)
@@ -324,8 +326,18 @@ void announceWord(BoardDrawArea *area)
     // The value is the current word's letters: another word reads differently.
     QAccessibleValueChangeEvent value(grid, grid->text(QAccessible::Value));
     QAccessible::updateAccessibility(&value);
-    // The square now stands in another word.
-    grid->toldSquareName.clear();
+    const bool paused = boardOf(area)->isPaused();
+    if (paused == grid->toldPaused) {
+        // The square now stands in another word.
+        grid->toldSquareName.clear();
+        return;
+    }
+    // Covered or uncovered where the cursor stays: no cursor move follows to tell the names
+    // that changed, and a reader would go on reading the letter it was told.
+    grid->toldPaused = paused;
+    QAccessibleEvent name(grid, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    announceSquareName(grid);
 }
 
 void announceCursor(BoardDrawArea *area)

@@ -9,7 +9,8 @@ void installGridAccessible();
 
 // Tell assistive technology what changed.
 void announceEntries(BoardDrawArea *area);
-void announceWord(BoardDrawArea *area); // its label, clue and letters
+// Its label, clue and letters; its name and its square's too when it was paused or resumed.
+void announceWord(BoardDrawArea *area);
 // The square at the cursor, when the cursor is shown.
 void announceCursor(BoardDrawArea *area);
 // The same once the events being handled are done: for a grid taking the focus, whose own

@@ -79,6 +79,7 @@ private:
 // What the player does in an announcement row.
 enum class Action {
     Keys,      // the keys typed on the grid
+    Pause,     // then the keys typed
     Tap,       // a click on the square
     LongClick, // held on the square with the long-click action `method`
     Solve,
@@ -90,6 +91,9 @@ void act(PlayBoard &b, Action action, const QList<int> &keys, QPoint square, int
 {
     ModalDriver driver;
     switch (action) {
+    case Action::Pause:
+        b.board.setPaused(true);
+        [[fallthrough]];
     case Action::Keys:
         for (const int key : keys) {
             if (key >= 'A' && key <= 'Z')
@@ -337,6 +341,15 @@ void TestAccessibility::announcements_data()
     QTest::newRow("tap in the word")
         << "   " << Action::Tap << none << QPoint(1, 0) << 0
         << QStringList{"name square: Square 2 of 3: blank", "focus square: Square 2 of 3: blank"};
+    // Covered, the grid and its square read no letter; a letter key uncovers them where the
+    // cursor stood, with no cursor move that would tell it.
+    const QStringList pause{"description grid: ", "value grid: ",
+                            "name grid: Crossword grid, paused", "name square: "};
+    QTest::newRow("pause") << "CAT" << Action::Pause << none << nowhere << 0 << pause;
+    QTest::newRow("letter ends the pause")
+        << "CAT" << Action::Pause << QList<int>{'Q'} << nowhere << 0
+        << pause + QStringList{"description grid: 1 across: Clue 1", "value grid: C A T",
+                               "name grid: Crossword grid", "name square: Square 1 of 3: C"};
     QTest::newRow("solve") << "   " << Action::Solve << none << nowhere << 0
                            << QStringList{"value grid: C A T", "name square: Square 1 of 3: C"};
     QTest::newRow("reset") << "CAT" << Action::Reset << none << nowhere << 0

@@ -5,13 +5,15 @@ Starts the program with a puzzle and plays it from the keyboard and the mouse (x
 reading as Orca does: it follows the focus events, and asks for names through the AT-SPI
 library's cache, which keeps a name until the program says that it changed. Checks the
 grid's text (the current word's letters), the square at the cursor (a child of the grid with
-its box and its text), the letter keypad's focused key while the arrows move it, and the
-boxes of the open word list's rows.
+its box and its text), the letter keypad's focused key while the arrows move it, the boxes
+of the open word list's rows, the solving time over the menu bar, the Across and Down clue
+lists of a wide window, and what a pause leaves to read.
 Run under a virtual display with a session bus of its own (see run-screenreader).
 Arguments: the program and the puzzle tests/atspi/../../puzzles/starter.puz.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -94,7 +96,8 @@ class Reader:
         self.heard = []
         self.listener = Atspi.EventListener.new(self.hear)
         for event in ("focus:", "object:state-changed:focused",
-                      "object:property-change:accessible-name"):
+                      "object:property-change:accessible-name",
+                      "object:property-change:accessible-description"):
             self.listener.register(event)
 
     def hear(self, event):
@@ -114,6 +117,81 @@ class Reader:
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "30"] + list(keys), check=True, timeout=WAIT)
+
+
+def children(node):
+    try:
+        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+    except GLib.Error:
+        return []
+
+
+def showing(node):
+    try:
+        return node.get_state_set().contains(Atspi.StateType.SHOWING)
+    except GLib.Error:
+        return False
+
+
+def selected(node):
+    return node.get_state_set().contains(Atspi.StateType.SELECTED)
+
+
+def solving_time(frame):
+    """The time is a label of the main window's own, laid over the menu bar's right end."""
+    clock = wait_for("the solving time", lambda: next(
+        (c for c in children(frame) if c.get_role() == Atspi.Role.LABEL
+         and c.get_name().startswith("Time ")), None))
+    check("solving time %r read as 'Time m:ss'" % clock.get_name(),
+          re.fullmatch(r"Time \d+:\d\d", clock.get_name()) is not None, True)
+    check("solving time showing", showing(clock), True)
+    bar = find(frame, Atspi.Role.MENU_BAR)
+    check("solving time over the menu bar", inside(box(clock), box(bar)), True)
+    check("solving time at the bar's right end",
+          box(clock)[0] + box(clock)[2], box(bar)[0] + box(bar)[2])
+    # While the puzzle is played, the reader is told each new time.
+    first = clock.get_name()
+    later = wait_for("the solving time to go on from " + first,
+                     lambda: clock.get_name() != first and clock.get_name(), 4)
+    check("solving time %r after %r" % (later, first),
+          re.fullmatch(r"Time \d+:\d\d", later) is not None, True)
+
+
+def clue_lists(app):
+    """The Across and Down lists, each with the heading just before it, once they show."""
+    def shown():
+        found = {}
+        for heading in ("Across", "Down"):
+            title = find(app, Atspi.Role.HEADING, heading)
+            rows = find(app, Atspi.Role.LIST, heading)
+            if not (title and rows and showing(title) and showing(rows)):
+                return None
+            found[heading] = (title, rows)
+        return found
+
+    found = wait_for("the clue lists beside the grid", shown, 5)
+    for heading, (title, rows) in found.items():
+        column = children(title.get_parent())
+        check(heading + " heading just before its list",
+              column.index(rows) - column.index(title) if rows in column else None, 1)
+        above = box(title)[1] + box(title)[3] <= box(rows)[1]
+        check(heading + " heading above its list", above, True)
+    return {heading: rows for heading, (title, rows) in found.items()}
+
+
+def rows_read(lists):
+    """Each list's rows as the reader has them: name, description, selected."""
+    return {heading: [(r.get_name(), r.get_description(), selected(r)) for r in children(rows)]
+            for heading, rows in lists.items()}
+
+
+def marked(lists):
+    """The selected rows and the rows told as the crossing clue, of both lists."""
+    read = rows_read(lists)
+    chosen = [name for rows in read.values() for name, _, sel in rows if sel]
+    crossing = [(name, sel) for rows in read.values() for name, said, sel in rows
+                if "crossing clue" in said.split(", ")]
+    return chosen, crossing
 
 
 def play(program, reader):
@@ -225,6 +303,43 @@ def play(program, reader):
     check("word list rows reaching past the list %r" % (shown,), outside, [])
     key("Escape")
 
+    frame = find(app, Atspi.Role.FRAME)
+    solving_time(frame)
+
+    # A window wide enough for the clue lists beside the grid.
+    subprocess.run(["xdotool", "windowsize", "--sync", window[-1], "1000", "700"],
+                   check=True, timeout=WAIT)
+    lists = clue_lists(app)
+    # 1 across is current; its cursor stands on its fourth square, where 4 down crosses it.
+    expected = (["1  Price of a bus ride"], [("4  Female sheep", False)])
+    check("current and crossing clues", wait_for(
+        "the current word's clue selected, the crossing one told",
+        lambda: marked(lists) == expected and marked(lists), 5), expected)
+    # Into the grid: its cursor goes to the word's empty third square, under 3 down.
+    key("Tab")
+    wait_for("the third square's focus in the wide window",
+             lambda: reader.last() == (Atspi.Role.TABLE_CELL, "Square 3 of 4: blank"))
+    expected = (["1  Price of a bus ride"], [("3  Red flowers on Valentine's Day", False)])
+    check("crossing clue after the cursor moved", wait_for(
+        "the crossing clue to follow the cursor",
+        lambda: marked(lists) == expected and marked(lists), 5), expected)
+
+    # Paused, nothing of the puzzle is left to read.
+    key("F7")
+    wait_for("the paused grid's name",
+             lambda: grid.get_name() == "Crossword grid, paused")
+    square = grid.get_child_at_index(0)
+    check("paused: the grid's text, description, square name and text",
+          (grid.get_text(0, -1), grid.get_description(),
+           square.get_name() if square else "", square.get_text(0, -1) if square else ""),
+          ("", "", "", ""))
+    # A letter ends the pause; the square is read again where the cursor stood.
+    key("q")
+    wait_for("the grid's name after the pause", lambda: grid.get_name() == "Crossword grid")
+    check("square after the pause", wait_for(
+        "the square's name after the pause",
+        lambda: grid.get_child_at_index(0).get_name()), "Square 3 of 4: blank")
+
 
 def main():
     work = tempfile.mkdtemp(prefix="kvadrel-screenreader-")
@@ -241,8 +356,13 @@ def main():
 
     def run():
         reader = Reader()
-        program = subprocess.Popen([PROGRAM, PUZZLE], env=env, stdout=log,
-                                   stderr=subprocess.STDOUT)
+        try:
+            program = subprocess.Popen([PROGRAM, PUZZLE], env=env, stdout=log,
+                                       stderr=subprocess.STDOUT)
+        except OSError as e:
+            outcome["failure"] = "cannot start the program: %s" % e
+            Atspi.event_quit()
+            return False
         try:
             play(program, reader)
         except Exception as e:  # noqa: BLE001 - every failure is reported the same way
