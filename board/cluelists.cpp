@@ -200,9 +200,20 @@ void ClueLists::squareChanged(int acrossWord, int downWord)
     downModel->wordEntriesChanged(downWord);
 }
 
+void ClueLists::setCovered(bool on)
+{
+    covered = on;
+    for (QListView *list : {across, down}) {
+        static_cast<ClueListModel *>(list->model())->setCovered(on);
+        list->setVisible(!on);
+    }
+    followed = -1;
+    followedCrossing = -1;
+}
+
 void ClueLists::follow(int current, int crossing)
 {
-    if (current == followed && crossing == followedCrossing)
+    if (covered || (current == followed && crossing == followedCrossing))
         return;
     followed = current;
     followedCrossing = crossing;
