@@ -160,7 +160,9 @@ QListView *ClueLists::makeList(const QString &heading, ClueListModel *model, QWi
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(title);
-    layout->addWidget(list);
+    layout->addWidget(list, 1);
+    // Keeps the heading on top while a pause hides the list.
+    layout->addStretch(0);
     connect(list, &QAbstractItemView::clicked, this, &ClueLists::choose);
     connect(list, &QAbstractItemView::activated, this, &ClueLists::choose);
     return list;
