@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // What a modal dialog showed while an action ran.
@@ -19,6 +20,12 @@ struct SeenModal
 };
 
 // Runs the action; the first modal dialog it opens is recorded and then handed to
-// `answer` (by default it is rejected, as Escape would). Only the first one is answered.
+// `answer` (by default it is rejected, as Escape would). Only the first one is answered; it
+// must be gone within seconds of its answer (dialogs opened on top of it closed by others),
+// else the test fails and the dialogs are rejected, so that the action ends.
 SeenModal runAnsweringModal(const std::function<void()> &action,
                             const std::function<void(QWidget *)> &answer = {});
+
+// Names the file in a file dialog, as a user types its path into the name field: selectFile()
+// alone leaves that field as it was while the field has the focus. Accepting then takes it.
+void nameFileInDialog(QFileDialog *dialog, const QString &path);
