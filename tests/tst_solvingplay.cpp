@@ -471,6 +471,13 @@ void TestSolvingPlay::pauseCoversAndBlocks()
     b.board.reset();
     b.board.requestRotateEntry(1, 0, 1);
     QCOMPARE(b.board.grid().getText(0), QStringLiteral("C  "));
+    // No entry dialog opens: each would show the clue.
+    const SeenModal dialog = runAnsweringModal([&] {
+        b.board.requestKeyEntry(nullptr);
+        b.board.requestButtonEntry(1, 0);
+        b.board.squareEntry();
+    });
+    QVERIFY(!dialog.seen);
     // A letter key only ends the pause.
     b.type(QStringLiteral("q"));
     QVERIFY(!b.board.isPaused());
