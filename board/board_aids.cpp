@@ -132,13 +132,20 @@ void Board::noteWrittenSquares(EntryWay way, QPoint alone)
     }
     // One square: it alone is compared and kept, whatever the size of the grid.
     const int i = alone.y() * Grid::width + alone.x();
+    const bool writes = written >= 0 && written < cells.size();
+    const quint8 marksBefore = marksAt(i);
+    const quint8 writtenBefore = writes ? marksAt(written) : 0;
     const bool changed = entriesDiffer(entriesSeen.at(i), cells.at(i));
     if (changed) {
         noteWrittenSquare(*this, i, way);
         entriesSeen[i] = cells.at(i);
     }
-    if (written >= 0 && written < cells.size() && !(changed && written == i))
+    if (writes && !(changed && written == i))
         noteRewrittenSquare(*this, written, way);
+    // The marks are a field of the progress, which the one square's comparison with the saved
+    // progress does not look at: a changed mark is progress to save too.
+    if (marksAt(i) != marksBefore || (writes && marksAt(written) != writtenBefore))
+        fieldsDiffer = true;
     if (!aidInUse())
         entriesSeen.clear();
 }

@@ -28,6 +28,7 @@ void Board::checkRotatedSquare()
     if (!autoCheck || square < 0 || square >= cells.size())
         return;
     if (checkSquares(*this, {square}) > 0) {
+        fieldsDiffer = true; // the marks field, as after a letter checked as it went in
         keepEntriesWhileAided();
         repaintSquare(square % Grid::width, square / Grid::width);
     }

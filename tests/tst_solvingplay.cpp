@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 // The solving aids as a player uses them on the board: check, reveal, pencil, the
 // automatic check, the solving time and the pause.
@@ -34,6 +35,8 @@ private slots:
     void eachEntryWayFollowsTheAids_data();
     void eachEntryWayFollowsTheAids();
     void letterWithAnAidCopiesNoGrid();
+    void markOfAnEntryIsSavedSoon_data();
+    void markOfAnEntryIsSavedSoon();
     void autoCheckOfSteppedLetters_data();
     void autoCheckOfSteppedLetters();
     void checkPuzzleSays_data();
@@ -346,6 +349,44 @@ void TestSolvingPlay::letterWithAnAidCopiesNoGrid()
     QCOMPARE(b.marks(0), quint8(MarkPencil));
     QCOMPARE(b.marks(1), quint8(MarkPencil | MarkWasWrong));
     QCOMPARE(b.marks(2), quint8(MarkPencil | MarkWrong | MarkWasWrong));
+}
+
+void TestSolvingPlay::markOfAnEntryIsSavedSoon_data()
+{
+    QTest::addColumn<EntryPath>("path");
+    QTest::addColumn<bool>("pencil");
+    QTest::addColumn<QChar>("letter"); // saved in pen, then written again
+    QTest::addColumn<quint8>("marks");
+    const quint8 wrong = MarkWrong | MarkWasWrong;
+    QTest::newRow("typed in pencil")
+        << EntryPath::Typed << true << QChar(u'A') << quint8(MarkPencil);
+    QTest::newRow("typed, checked") << EntryPath::Typed << false << QChar(u'X') << wrong;
+    QTest::newRow("keypad in pencil")
+        << EntryPath::Keypad << true << QChar(u'A') << quint8(MarkPencil);
+    QTest::newRow("stepped round, checked") << EntryPath::Stepped << false << QChar(u'X') << wrong;
+}
+
+void TestSolvingPlay::markOfAnEntryIsSavedSoon()
+{
+    // A mark that an entry gives is progress to save soon, as a letter is, even where the
+    // letter is the saved one.
+    QFETCH(EntryPath, path);
+    QFETCH(bool, pencil);
+    QFETCH(QChar, letter);
+    QFETCH(quint8, marks);
+    AidBoard b;
+    QVERIFY(b.load(rows));
+    b.setCurrent(0);
+    enterLetter(b, EntryPath::Typed, letter);
+    QVERIFY(b.board.writeConfig());
+    auto *saveTimer = b.board.findChild<QTimer *>(QStringLiteral("save_timer"));
+    QVERIFY(!saveTimer->isActive());
+    b.board.setPencil(pencil);
+    b.board.setAutoCheck(!pencil);
+    enterLetter(b, path, letter);
+    QCOMPARE(b.entry(1, 0), letter);
+    QCOMPARE(b.marks(1), marks);
+    QVERIFY(saveTimer->isActive());
 }
 
 void TestSolvingPlay::autoCheckOfSteppedLetters_data()
