@@ -14,8 +14,8 @@
 
 namespace {
 
-// How long the answered modal may stay open: an answer closes it at once, and any dialog it
-// opens on top of it is someone else's to close within this time.
+// How long a modal may stay open once the first one was answered: an answer closes its
+// dialog at once, and a dialog opened after it is someone else's to close within this time.
 constexpr int closeWithinMs = 10'000;
 
 void closeModal(QWidget *modal)
@@ -32,10 +32,9 @@ SeenModal runAnsweringModal(const std::function<void()> &action,
                             const std::function<void(QWidget *)> &answer)
 {
     SeenModal seen;
-    QPointer<QWidget> answered;
+    QPointer<QWidget> open; // the modal on top since `deadline` was set
     QDeadlineTimer deadline;
     bool answering = false;
-    bool failed = false;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -43,46 +42,43 @@ SeenModal runAnsweringModal(const std::function<void()> &action,
         if (answering)
             return;
         QWidget *modal = QApplication::activeModalWidget();
-        if (seen.seen) {
-            // Watched until it is gone: an answer that left it open would leave the action
-            // waiting for ever.
-            if (!answered || !answered->isVisible()) {
-                poll.stop();
-                return;
-            }
-            if (!deadline.hasExpired())
-                return;
-            if (!failed) {
-                failed = true;
-                QTest::qFail(
-                    qPrintable(QStringLiteral("The modal \"%1\" (%2) stayed open after "
-                                              "its answer; it is closed now.")
-                                   .arg(answered->windowTitle(),
-                                        QString::fromLatin1(answered->metaObject()->className()))),
-                    __FILE__, __LINE__);
-            }
-            // The topmost first, until the answered one is gone.
-            closeModal(modal ? modal : answered.data());
-            return;
-        }
         if (!modal)
             return;
-        seen.seen = true;
-        seen.title = modal->windowTitle();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            seen.text = box->text();
-            seen.format = box->textFormat();
-            for (QAbstractButton *button : box->buttons())
-                seen.buttons << button->text();
+        if (!seen.seen) {
+            seen.seen = true;
+            seen.title = modal->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                seen.text = box->text();
+                seen.format = box->textFormat();
+                for (QAbstractButton *button : box->buttons())
+                    seen.buttons << button->text();
+            }
+            open = modal;
+            answering = true;
+            if (answer)
+                answer(modal);
+            else
+                closeModal(modal);
+            answering = false;
+            deadline.setRemainingTime(closeWithinMs);
+            return;
         }
-        answered = modal;
-        deadline.setRemainingTime(closeWithinMs);
-        answering = true;
-        if (answer)
-            answer(modal);
-        else
-            closeModal(modal);
-        answering = false;
+        // Watched while the action runs: a modal left open, by an answer that did not close
+        // it or by nobody, would leave the action waiting for ever.
+        if (modal != open) {
+            open = modal;
+            deadline.setRemainingTime(closeWithinMs);
+            return;
+        }
+        if (!deadline.hasExpired())
+            return;
+        QTest::qFail(qPrintable(QStringLiteral("The modal \"%1\" (%2) stayed open; it is "
+                                               "closed now.")
+                                    .arg(modal->windowTitle(),
+                                         QString::fromLatin1(modal->metaObject()->className()))),
+                     __FILE__, __LINE__);
+        closeModal(modal);
+        open = nullptr;
     });
     poll.start();
     action();

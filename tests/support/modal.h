@@ -20,9 +20,9 @@ struct SeenModal
 };
 
 // Runs the action; the first modal dialog it opens is recorded and then handed to
-// `answer` (by default it is rejected, as Escape would). Only the first one is answered; it
-// must be gone within seconds of its answer (dialogs opened on top of it closed by others),
-// else the test fails and the dialogs are rejected, so that the action ends.
+// `answer` (by default it is rejected, as Escape would). Only the first one is answered.
+// While the action runs, a modal that stays open for seconds (the answered one after its
+// answer, or one that nobody answers) fails the test and is rejected, so the action ends.
 SeenModal runAnsweringModal(const std::function<void()> &action,
                             const std::function<void(QWidget *)> &answer = {});
 
