@@ -176,9 +176,10 @@ QString Board::displayedNotes(const QString &notes)
 void Board::afterEntry(bool entered, QPoint square)
 {
     if (entered)
-        entryChanged();
-    // The letters are on the grid before the player is told the puzzle is solved.
-    if (contains(square.x(), square.y())) {
+        entryChanged(square);
+    // The letters are on the grid before the player is told the puzzle is solved. In a
+    // puzzle with rebus squares an entry can change their fields too: the whole progress tells.
+    if (contains(square.x(), square.y()) && !rebusSolutions) {
         drawArea->repaint();
         noteChange(square);
     } else {

@@ -168,7 +168,8 @@ private:
     void fitAndShowCurrentWord();
     void autoRepeatStep();
     // After the player changed entries: the help line goes, undo ends, the change is told.
-    void entryChanged();
+    // `alone` the one square changed, when no other can have been (outside the grid: any).
+    void entryChanged(QPoint alone = {-1, -1});
     void keepForUndo();
     void dropUndo();
     void followCurrentWord(int word);
@@ -184,10 +185,15 @@ private:
     bool unlockOffered();
     // After an entry dialog; `square` the one square it changed, when it changed one alone.
     void afterEntry(bool entered, QPoint square = {-1, -1});
-    // The aids' rules for the squares written since rememberEntries().
-    void noteWrittenSquares(EntryWay way);
-    // Keeps the entries to compare the next entry with, while an aid is in use.
+    // The aids' rules for the squares written since the entries were kept; `alone` as for
+    // entryChanged(): then that square alone is compared, not the grid.
+    void noteWrittenSquares(EntryWay way, QPoint alone = {-1, -1});
+    // Keeps the entries to compare the next entry with, while an aid is in use: all of them,
+    // after a change to many squares (or none) that no entry told of.
     void rememberEntries();
+    // The same after a change to no entry: they are kept already while an aid was in use.
+    void keepEntriesWhileAided();
+    bool aidInUse() const { return pencil || autoCheck || !marks.isEmpty(); }
     // Check or Reveal on these squares; a locked puzzle is unlocked first.
     bool aidsAllowed();
     void checkAt(const QList<int> &squares);
@@ -269,8 +275,10 @@ private:
     bool pencil = false;
     bool autoCheck = false;
     bool paused = false;
-    QString lineMessage;       // said on the help line until the next entry
-    QList<Cell> entriesSeen;   // the entries after the last entry, while an aid is in use
+    QString lineMessage; // said on the help line until the next entry
+    // The entries after the last entry, while an aid is in use: a copy of the cells, kept in
+    // step square by square.
+    QList<Cell> entriesSeen;
     int writtenSquare = -1;    // written by the entry being made, though maybe not changed
     int rotatedSquare = -1;    // its letter stepped by the press going on
     bool stepping = false;     // the entry is a step of that letter

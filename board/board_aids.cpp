@@ -37,7 +37,7 @@ void Board::checkPuzzle()
         return;
     const int wrong = checkSquares(*this, openSquares(*this));
     repaintGrid();
-    rememberEntries();
+    keepEntriesWhileAided();
     showLineMessage(wrong == 0   ? tr("No wrong letters")
                     : wrong == 1 ? tr("1 wrong letter")
                                  : tr("%1 wrong letters").arg(wrong));
@@ -50,7 +50,7 @@ void Board::checkAt(const QList<int> &squares)
         return;
     checkSquares(*this, squares);
     repaintGrid();
-    rememberEntries();
+    keepEntriesWhileAided();
     announceEntries(drawArea);
     writeConfig();
 }
@@ -89,35 +89,65 @@ void Board::revealAt(const QList<int> &squares)
 void Board::setPencil(bool on)
 {
     pencil = on;
-    rememberEntries();
+    keepEntriesWhileAided();
 }
 
 void Board::setAutoCheck(bool on)
 {
     autoCheck = on;
-    rememberEntries();
+    keepEntriesWhileAided();
 }
 
 void Board::rememberEntries()
 {
     // Without an aid in use nothing is kept, and an entry costs nothing more than before.
-    if (pencil || autoCheck || !marks.isEmpty())
+    // The copy shares the cells until the next entry writes one of them.
+    if (aidInUse())
         entriesSeen = cells;
     else
         entriesSeen.clear();
 }
 
-void Board::noteWrittenSquares(EntryWay way)
+void Board::keepEntriesWhileAided()
+{
+    // Kept, they are the entries already: every entry since kept its square in step.
+    if (!aidInUse() || entriesSeen.size() != cells.size())
+        rememberEntries();
+}
+
+void Board::noteWrittenSquares(EntryWay way, QPoint alone)
 {
     const int written = std::exchange(writtenSquare, -1);
     if (entriesSeen.isEmpty())
         return;
-    const QList<int> squares = changedSquares(*this, entriesSeen);
-    for (const int i : squares)
+    if (!contains(alone.x(), alone.y()) || entriesSeen.size() != cells.size()) {
+        // A change to many squares: each is compared.
+        const QList<int> squares = changedSquares(*this, entriesSeen);
+        for (const int i : squares)
+            noteWrittenSquare(*this, i, way);
+        if (written >= 0 && written < cells.size() && !squares.contains(written))
+            noteRewrittenSquare(*this, written, way);
+        rememberEntries();
+        return;
+    }
+    // One square: it alone is compared and kept, whatever the size of the grid.
+    const int i = alone.y() * Grid::width + alone.x();
+    const bool writes = written >= 0 && written < cells.size();
+    const quint8 marksBefore = marksAt(i);
+    const quint8 writtenBefore = writes ? marksAt(written) : 0;
+    const bool changed = entriesDiffer(entriesSeen.at(i), cells.at(i));
+    if (changed) {
         noteWrittenSquare(*this, i, way);
-    if (written >= 0 && written < cells.size() && !squares.contains(written))
+        entriesSeen[i] = cells.at(i);
+    }
+    if (writes && !(changed && written == i))
         noteRewrittenSquare(*this, written, way);
-    rememberEntries();
+    // The marks are a field of the progress, which the one square's comparison with the saved
+    // progress does not look at: a changed mark is progress to save too.
+    if (marksAt(i) != marksBefore || (writes && marksAt(written) != writtenBefore))
+        fieldsDiffer = true;
+    if (!aidInUse())
+        entriesSeen.clear();
 }
 
 void Board::showLineMessage(const QString &text)

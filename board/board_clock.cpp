@@ -2,6 +2,7 @@
 #include "board/board.h"
 
 #include "board/boarddrawarea.h"
+#include "board/cluelists.h"
 #include "board/gridaccessible.h"
 
 #include <QComboBox>
@@ -46,8 +47,11 @@ void Board::setPaused(bool on)
         return;
     paused = on;
     hintShown = false;
-    // The clue is covered with the grid.
+    // The clues are covered with the grid.
     wordList->setVisible(!on);
+    clueLists->setCovered(on);
+    if (!on)
+        followInClueLists();
     updateClock();
     drawArea->update();
     announceWord(drawArea);

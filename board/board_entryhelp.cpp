@@ -44,9 +44,9 @@ void Board::updateEntryHelp(bool refit)
     makeWordVisible(currentWord());
 }
 
-void Board::entryChanged()
+void Board::entryChanged(QPoint alone)
 {
-    noteWrittenSquares(EntryWay{pencil, autoCheck && !stepping});
+    noteWrittenSquares(EntryWay{pencil, autoCheck && !stepping}, alone);
     letterEntered = true;
     lineMessage.clear();
     updateEntryHelp(false);

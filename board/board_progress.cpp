@@ -19,6 +19,8 @@ QString Board::getState() const
 void Board::setState(const QString &state)
 {
     const std::optional<int> word = applyProgress(state);
+    // The entries came from the string, not from an entry: the aids compare with them.
+    rememberEntries();
     if (word && *word >= 0 && *word < wordList->count())
         wordList->setCurrentIndex(*word);
 }

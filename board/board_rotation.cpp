@@ -17,7 +17,7 @@ void Board::requestRotateEntry(int x, int y, int delta)
     // is checked when the press ends.
     rotatedSquare = y * Grid::width + x;
     stepping = true;
-    entryChanged();
+    entryChanged(QPoint(x, y));
     stepping = false;
     repaintSquare(x, y);
 }
@@ -28,7 +28,8 @@ void Board::checkRotatedSquare()
     if (!autoCheck || square < 0 || square >= cells.size())
         return;
     if (checkSquares(*this, {square}) > 0) {
-        rememberEntries();
+        fieldsDiffer = true; // the marks field, as after a letter checked as it went in
+        keepEntriesWhileAided();
         repaintSquare(square % Grid::width, square / Grid::width);
     }
 }

@@ -30,7 +30,7 @@ bool Board::requestSquareEntry(int x, int y)
         square.setEntry(dialog.getText().toUpper().remove(u' '));
         writtenSquare = y * Grid::width + x;
     }
-    afterEntry(accepted);
+    afterEntry(accepted, QPoint(x, y));
     return accepted;
 }
 

@@ -105,7 +105,7 @@ void Board::requestGridKey(QKeyEvent *e)
         writtenSquare = at.y * Grid::width + at.x;
     cursor = step.cursor;
     if (step.wrote)
-        entryChanged();
+        entryChanged(step.written);
     if (cursor.word != before) {
         wordList->setCurrentIndex(cursor.word);
         makeWordVisible(cursor.word);

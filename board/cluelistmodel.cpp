@@ -13,12 +13,12 @@ ClueListModel::ClueListModel(const Grid &grid, bool across, QObject *parent)
 
 int ClueListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(words.size());
+    return parent.isValid() || covered ? 0 : int(words.size());
 }
 
 QVariant ClueListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= words.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     const int row = index.row();
     const int word = words.at(row);
@@ -77,12 +77,21 @@ void ClueListModel::wordsChanged()
     endResetModel();
 }
 
+void ClueListModel::setCovered(bool on)
+{
+    if (on == covered)
+        return;
+    beginResetModel();
+    covered = on;
+    endResetModel();
+}
+
 void ClueListModel::setNumbersShown(bool shown)
 {
     if (shown == numbersShown)
         return;
     numbersShown = shown;
-    if (!words.isEmpty())
+    if (!words.isEmpty() && !covered)
         emit dataChanged(index(0), index(int(words.size()) - 1), {Qt::DisplayRole});
 }
 
@@ -112,8 +121,9 @@ void ClueListModel::entriesChanged()
         if (change && first < 0)
             first = row;
         if (!change && first >= 0) {
-            emit dataChanged(index(first), index(row - 1),
-                             {FilledRole, Qt::AccessibleDescriptionRole});
+            if (!covered)
+                emit dataChanged(index(first), index(row - 1),
+                                 {FilledRole, Qt::AccessibleDescriptionRole});
             first = -1;
         }
     }
@@ -128,7 +138,7 @@ void ClueListModel::wordEntriesChanged(int word)
     if (now == filled.testBit(row))
         return;
     filled.setBit(row, now);
-    emit dataChanged(index(row), index(row), {FilledRole, Qt::AccessibleDescriptionRole});
+    changed(row, FilledRole);
 }
 
 bool ClueListModel::wordFilled(int word) const
@@ -154,6 +164,7 @@ bool ClueListModel::wordFilled(int word) const
 
 void ClueListModel::changed(int row, int role)
 {
-    if (row >= 0)
+    // A covered list has no rows to tell of: they are read anew when it shows again.
+    if (row >= 0 && !covered)
         emit dataChanged(index(row), index(row), {role, Qt::AccessibleDescriptionRole});
 }

@@ -37,6 +37,8 @@ public:
     void entriesChanged();
     // The same for one word, after a change to one of its squares.
     void wordEntriesChanged(int word);
+    // Covered, the list has no rows: no clue can be read, not even by a screen reader.
+    void setCovered(bool on);
 
 private:
     bool wordFilled(int word) const;
@@ -45,6 +47,7 @@ private:
     const Grid &grid;
     const bool across;
     bool numbersShown = false;
+    bool covered = false;
     int crossing = -1;
     QList<int> words; // the word of each row, ascending
     QBitArray filled; // by row

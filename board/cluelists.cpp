@@ -160,7 +160,9 @@ QListView *ClueLists::makeList(const QString &heading, ClueListModel *model, QWi
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(title);
-    layout->addWidget(list);
+    layout->addWidget(list, 1);
+    // Keeps the heading on top while a pause hides the list.
+    layout->addStretch(0);
     connect(list, &QAbstractItemView::clicked, this, &ClueLists::choose);
     connect(list, &QAbstractItemView::activated, this, &ClueLists::choose);
     return list;
@@ -200,9 +202,20 @@ void ClueLists::squareChanged(int acrossWord, int downWord)
     downModel->wordEntriesChanged(downWord);
 }
 
+void ClueLists::setCovered(bool on)
+{
+    covered = on;
+    for (QListView *list : {across, down}) {
+        static_cast<ClueListModel *>(list->model())->setCovered(on);
+        list->setVisible(!on);
+    }
+    followed = -1;
+    followedCrossing = -1;
+}
+
 void ClueLists::follow(int current, int crossing)
 {
-    if (current == followed && crossing == followedCrossing)
+    if (covered || (current == followed && crossing == followedCrossing))
         return;
     followed = current;
     followedCrossing = crossing;

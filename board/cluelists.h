@@ -31,6 +31,9 @@ public:
     void entriesChanged();
     // After a change to one square: only its two words can have been filled or emptied.
     void squareChanged(int acrossWord, int downWord);
+    // Covered, the lists show no clue (their headings stay) and follow nothing; uncovered,
+    // the next follow() selects anew.
+    void setCovered(bool on);
 
 signals:
     void wordChosen(int word);
@@ -45,4 +48,5 @@ private:
     QListView *down = nullptr;
     int followed = -1; // the current word as last shown
     int followedCrossing = -1;
+    bool covered = false;
 };

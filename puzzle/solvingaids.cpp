@@ -91,12 +91,15 @@ QList<int> changedSquares(const Grid &grid, const QList<Cell> &before)
     if (before.constData() == grid.cells.constData())
         return changed;
     for (int i = 0; i < before.size(); ++i) {
-        const Cell &now = grid.cells.at(i);
-        const Cell &then = before.at(i);
-        if (now.entry != then.entry || now.entryRebus() != then.entryRebus())
+        if (entriesDiffer(grid.cells.at(i), before.at(i)))
             changed.append(i);
     }
     return changed;
+}
+
+bool entriesDiffer(const Cell &a, const Cell &b)
+{
+    return a.entry != b.entry || a.entryRebus() != b.entryRebus();
 }
 
 quint8 shownMark(quint8 marks)

@@ -41,6 +41,8 @@ void noteRewrittenSquare(Grid &grid, int square, EntryWay way);
 
 // The squares whose entries differ between the cells before and the grid's cells now.
 QList<int> changedSquares(const Grid &grid, const QList<Cell> &before);
+// Whether two squares hold different entries (a rebus entry whole).
+bool entriesDiffer(const Cell &a, const Cell &b);
 
 // The one mark a square shows: revealed over wrong over once wrong; 0 for none.
 quint8 shownMark(quint8 marks);

@@ -103,6 +103,28 @@ struct WideBoard
     QTemporaryDir dir;
 };
 
+// The texts a screen reader can reach under the object: those of every object shown.
+QStringList shownAccessibleTexts(QAccessibleInterface *iface)
+{
+    QStringList texts;
+    if (!iface || iface->state().invisible)
+        return texts;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        texts << iface->text(t);
+    for (int i = 0; i < iface->childCount(); ++i)
+        texts << shownAccessibleTexts(iface->child(i));
+    return texts;
+}
+
+bool anyClue(const QStringList &texts)
+{
+    return std::any_of(texts.cbegin(), texts.cend(),
+                       [](const QString &text) { return text.contains(QStringLiteral("Clue")); });
+}
+
+// How a pause ends.
+enum class Resume { Pause, Click, Letter };
+
 enum class Action {
     None,
     TapFirstSquare,
@@ -117,6 +139,7 @@ enum class Action {
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Resume)
 
 class TestClueLists : public QObject
 {
@@ -135,6 +158,8 @@ private slots:
     void screenReaderHearsHeadingsAndCrossing();
     void narrowAndWideOnResize();
     void focusOrder();
+    void pauseCoversTheClues_data();
+    void pauseCoversTheClues();
     void switchInConfiguration();
     void rememberedSize();
     void firstStart_data();
@@ -508,6 +533,63 @@ QString storedValue(const QString &key)
 }
 
 } // namespace
+
+void TestClueLists::pauseCoversTheClues_data()
+{
+    QTest::addColumn<Resume>("resume");
+    QTest::newRow("pause again") << Resume::Pause;
+    QTest::newRow("click on the grid") << Resume::Click;
+    QTest::newRow("letter key") << Resume::Letter;
+}
+
+void TestClueLists::pauseCoversTheClues()
+{
+    QFETCH(Resume, resume);
+    WideBoard b;
+    b.board.setShowNumbers(true);
+    QVERIFY(b.loadPuz());
+    b.tap(2, 2);
+    const QStringList selected = b.selected();
+    const QStringList crossing = b.crossing();
+    QCOMPARE(selected, QStringList{"A1"});
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&b.board);
+    QVERIFY(anyClue(shownAccessibleTexts(board)));
+
+    b.board.setPaused(true);
+    QCoreApplication::processEvents();
+    QVERIFY(b.listsShown());
+    for (QListView *list : {b.across(), b.down()}) {
+        QVERIFY(!list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->childCount(), 0);
+    }
+    const QStringList covered = shownAccessibleTexts(board);
+    QVERIFY2(!anyClue(covered), qPrintable(covered.join(u'|')));
+
+    BoardDrawArea *area = boardDrawArea(b.board);
+    switch (resume) {
+    case Resume::Pause:
+        b.board.setPaused(false);
+        break;
+    case Resume::Click:
+        b.tap(0, 0);
+        break;
+    case Resume::Letter:
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Q);
+        break;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!b.board.isPaused());
+    for (QListView *list : {b.across(), b.down()}) {
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 2);
+    }
+    QCOMPARE(b.rows(b.across()), (QStringList{"1  Clue 1", "3  Clue 4"}));
+    QCOMPARE(b.selected(), selected);
+    QCOMPARE(b.crossing(), crossing);
+    QVERIFY(anyClue(shownAccessibleTexts(board)));
+}
 
 void TestClueLists::switchInConfiguration()
 {

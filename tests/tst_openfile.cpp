@@ -76,7 +76,7 @@ struct Choose
             dialog->reject();
             return;
         }
-        dialog->selectFile(file);
+        nameFileInDialog(dialog, file);
         static_cast<QDialog *>(dialog)->accept();
     }
 };

@@ -59,7 +59,7 @@ QString saveCopyAs(Board &board, const QString &path, SeenModal *message = nullp
             if (!files || files->accessibleName().isEmpty())
                 return;
             proposed = QDir(files->directory()).filePath(files->selectedFiles().value(0));
-            files->selectFile(path);
+            nameFileInDialog(files, path);
             QMetaObject::invokeMethod(files, "accept");
         });
     return dialog.seen ? proposed : QString();

@@ -7,6 +7,7 @@
 #include "support/boardprobe.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
+#include "puzzle/rotation.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -14,10 +15,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 // The solving aids as a player uses them on the board: check, reveal, pencil, the
 // automatic check, the solving time and the pause.
@@ -28,6 +32,11 @@ private slots:
     void init() { isolateSettings(); }
     void checkCorrectRevealPencil();
     void autoCheck();
+    void eachEntryWayFollowsTheAids_data();
+    void eachEntryWayFollowsTheAids();
+    void letterWithAnAidCopiesNoGrid();
+    void markOfAnEntryIsSavedSoon_data();
+    void markOfAnEntryIsSavedSoon();
     void autoCheckOfSteppedLetters_data();
     void autoCheckOfSteppedLetters();
     void checkPuzzleSays_data();
@@ -97,7 +106,76 @@ public:
     qint64 now = 0;
 };
 
+// The ways a player enters a letter into one square.
+enum class EntryPath { Typed, Keypad, Stepped, SeveralLetters, WordDialog };
+
+// Enters the letter into the square (1, 0), the A of CAT, the way given.
+void enterLetter(AidBoard &b, EntryPath path, QChar letter)
+{
+    const QPoint square = b.at(1, 0);
+    ModalDriver driver;
+    auto answerWith = [&](const QString &text) {
+        driver.expect([text](QWidget *w) {
+            w->findChild<QLineEdit *>(QStringLiteral("text"))->setText(text);
+            w->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+        });
+    };
+    switch (path) {
+    case EntryPath::Typed:
+        b.click(square);
+        b.type(QString(letter).toLower());
+        break;
+    case EntryPath::Keypad:
+        b.board.setInputMethod(1);
+        driver.expect([letter](QWidget *w) {
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, letter.toLower().toLatin1());
+        });
+        b.longClick(square, square);
+        break;
+    case EntryPath::Stepped: {
+        // Stepped forward until it holds the letter: a full round when it holds it already.
+        b.board.setInputMethod(2);
+        const QPoint lower = b.at(1, 0, 0, BoardProbe::cellSize(b.board) / 4);
+        QChar held = b.entry(1, 0);
+        b.press(lower);
+        do {
+            held = rotatedLetter(held, true);
+            b.board.timeout();
+        } while (held != letter);
+        b.release(lower);
+        break;
+    }
+    case EntryPath::SeveralLetters:
+        b.click(square);
+        b.area()->setFocus();
+        answerWith(QString(letter));
+        QTest::keyClick(b.area(), Qt::Key_Insert);
+        break;
+    case EntryPath::WordDialog: {
+        b.board.setInputMethod(0);
+        QString word = b.board.grid().getText(0);
+        word[1] = letter;
+        answerWith(word);
+        b.longClick(square, square);
+        break;
+    }
+    }
+    QVERIFY(driver.allHandled());
+    QVERIFY(driver.unexpected.isEmpty());
+}
+
+// The squares other than (1, 0) that carry a mark.
+int otherMarkedSquares(const AidBoard &b)
+{
+    int marked = 0;
+    for (int i = 0; i < b.board.grid().cells.size(); ++i)
+        marked += i != 1 && b.marks(i) != 0;
+    return marked;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(EntryPath)
 
 void TestSolvingPlay::checkCorrectRevealPencil()
 {
@@ -176,6 +254,139 @@ void TestSolvingPlay::autoCheck()
     b.board.setAutoCheck(false);
     b.type(QStringLiteral("\b\bq"));
     QCOMPARE(b.marks(1), quint8(MarkWasWrong));
+}
+
+void TestSolvingPlay::eachEntryWayFollowsTheAids_data()
+{
+    QTest::addColumn<EntryPath>("path");
+    // What the same letter written again in pencil leaves: a dialog for the word that
+    // changes none of its letters writes no square.
+    QTest::addColumn<quint8>("rewritten");
+    // What a checked wrong letter written again in pen leaves: the wrong mark goes only
+    // when the letter changed, as it does on the way round when stepped.
+    QTest::addColumn<quint8>("wrongRewritten");
+    const quint8 pencilled = MarkPencil | MarkWasWrong;
+    const quint8 wrong = MarkWrong | MarkWasWrong;
+    QTest::newRow("typed") << EntryPath::Typed << pencilled << wrong;
+    QTest::newRow("keypad") << EntryPath::Keypad << pencilled << wrong;
+    QTest::newRow("stepped") << EntryPath::Stepped << pencilled << quint8(MarkWasWrong);
+    QTest::newRow("several letters") << EntryPath::SeveralLetters << pencilled << wrong;
+    QTest::newRow("word dialog") << EntryPath::WordDialog << quint8(MarkWasWrong) << wrong;
+}
+
+void TestSolvingPlay::eachEntryWayFollowsTheAids()
+{
+    QFETCH(EntryPath, path);
+    QFETCH(quint8, rewritten);
+    QFETCH(quint8, wrongRewritten);
+    AidBoard b;
+    if (path == EntryPath::SeveralLetters) {
+        // The dialog for several letters is there in a puzzle with a rebus square only.
+        PuzSource source = puzFromRows(rows);
+        source.rebusMap = {{8, 0}};
+        source.rebusTable = {{0, QStringLiteral("TEA")}};
+        QVERIFY(b.board.load(
+            DocLnk(writeFixture(b.dir, QStringLiteral("rebus.puz"), writePuz(source)))));
+    } else {
+        QVERIFY(b.load(rows));
+    }
+    b.setCurrent(0);
+    b.board.setPencil(true);
+    b.board.setAutoCheck(true);
+
+    // A wrong guess in pencil: pencilled and checked wrong.
+    enterLetter(b, path, u'X');
+    QCOMPARE(b.entry(1, 0), QChar(u'X'));
+    QCOMPARE(b.marks(1), quint8(MarkPencil | MarkWrong | MarkWasWrong));
+    // The right letter in pen: the pencil and the wrong mark go.
+    b.board.setPencil(false);
+    enterLetter(b, path, u'A');
+    QCOMPARE(b.entry(1, 0), QChar(u'A'));
+    QCOMPARE(b.marks(1), quint8(MarkWasWrong));
+    // The same letter again in pencil.
+    b.board.setPencil(true);
+    enterLetter(b, path, u'A');
+    QCOMPARE(b.marks(1), rewritten);
+    // No other square was written or marked.
+    QCOMPARE(b.board.grid().getText(0), QStringLiteral(" A "));
+    QCOMPARE(otherMarkedSquares(b), 0);
+    // A wrong letter in pen, unchecked as it goes in, then checked, then written again.
+    b.board.setPencil(false);
+    b.board.setAutoCheck(false);
+    enterLetter(b, path, u'X');
+    QCOMPARE(b.marks(1), quint8(MarkWasWrong));
+    b.board.checkWord();
+    QCOMPARE(b.marks(1), quint8(MarkWrong | MarkWasWrong));
+    enterLetter(b, path, u'X');
+    QCOMPARE(b.entry(1, 0), QChar(u'X'));
+    QCOMPARE(b.marks(1), wrongRewritten);
+    QCOMPARE(otherMarkedSquares(b), 0);
+    QVERIFY(b.board.getState().contains(QStringLiteral(";m=1:%1").arg(wrongRewritten, 0, 16)));
+}
+
+void TestSolvingPlay::letterWithAnAidCopiesNoGrid()
+{
+    // A letter costs its square, not the grid, while an aid is in use: the squares are not
+    // copied again at each one (the first entry may copy them once).
+    AidBoard b;
+    QVERIFY(b.load(rows));
+    b.board.setAutoCheck(true);
+    b.board.setPencil(true);
+    b.setCurrent(0);
+    b.type(QStringLiteral("c"));
+    const Cell *squares = b.board.grid().cells.constData();
+    for (const QString &keys : {QStringLiteral("x"), QStringLiteral("\b"), QStringLiteral("a")}) {
+        b.type(keys);
+        QCOMPARE(b.board.grid().cells.constData(), squares);
+    }
+    const QPoint lower = b.at(2, 0, 0, BoardProbe::cellSize(b.board) / 4);
+    b.board.setInputMethod(2);
+    b.press(lower);
+    b.board.timeout();
+    b.release(lower);
+    QCOMPARE(b.board.grid().cells.constData(), squares);
+    QCOMPARE(b.board.grid().getText(0), QStringLiteral("CAA"));
+    QCOMPARE(b.marks(0), quint8(MarkPencil));
+    QCOMPARE(b.marks(1), quint8(MarkPencil | MarkWasWrong));
+    QCOMPARE(b.marks(2), quint8(MarkPencil | MarkWrong | MarkWasWrong));
+}
+
+void TestSolvingPlay::markOfAnEntryIsSavedSoon_data()
+{
+    QTest::addColumn<EntryPath>("path");
+    QTest::addColumn<bool>("pencil");
+    QTest::addColumn<QChar>("letter"); // saved in pen, then written again
+    QTest::addColumn<quint8>("marks");
+    const quint8 wrong = MarkWrong | MarkWasWrong;
+    QTest::newRow("typed in pencil")
+        << EntryPath::Typed << true << QChar(u'A') << quint8(MarkPencil);
+    QTest::newRow("typed, checked") << EntryPath::Typed << false << QChar(u'X') << wrong;
+    QTest::newRow("keypad in pencil")
+        << EntryPath::Keypad << true << QChar(u'A') << quint8(MarkPencil);
+    QTest::newRow("stepped round, checked") << EntryPath::Stepped << false << QChar(u'X') << wrong;
+}
+
+void TestSolvingPlay::markOfAnEntryIsSavedSoon()
+{
+    // A mark that an entry gives is progress to save soon, as a letter is, even where the
+    // letter is the saved one.
+    QFETCH(EntryPath, path);
+    QFETCH(bool, pencil);
+    QFETCH(QChar, letter);
+    QFETCH(quint8, marks);
+    AidBoard b;
+    QVERIFY(b.load(rows));
+    b.setCurrent(0);
+    enterLetter(b, EntryPath::Typed, letter);
+    QVERIFY(b.board.writeConfig());
+    auto *saveTimer = b.board.findChild<QTimer *>(QStringLiteral("save_timer"));
+    QVERIFY(!saveTimer->isActive());
+    b.board.setPencil(pencil);
+    b.board.setAutoCheck(!pencil);
+    enterLetter(b, path, letter);
+    QCOMPARE(b.entry(1, 0), letter);
+    QCOMPARE(b.marks(1), marks);
+    QVERIFY(saveTimer->isActive());
 }
 
 void TestSolvingPlay::autoCheckOfSteppedLetters_data()
@@ -301,6 +512,13 @@ void TestSolvingPlay::pauseCoversAndBlocks()
     b.board.reset();
     b.board.requestRotateEntry(1, 0, 1);
     QCOMPARE(b.board.grid().getText(0), QStringLiteral("C  "));
+    // No entry dialog opens: each would show the clue.
+    const SeenModal dialog = runAnsweringModal([&] {
+        b.board.requestKeyEntry(nullptr);
+        b.board.requestButtonEntry(1, 0);
+        b.board.squareEntry();
+    });
+    QVERIFY(!dialog.seen);
     // A letter key only ends the pause.
     b.type(QStringLiteral("q"));
     QVERIFY(!b.board.isPaused());
