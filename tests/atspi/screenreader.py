@@ -52,6 +52,17 @@ def wait_for(what, found, seconds=WAIT):
         time.sleep(0.02)
 
 
+def until_gone(found, seconds):
+    """Polls found() until it gives nothing or time is up; what it gave last."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        result = found()
+        if not result or time.monotonic() > deadline:
+            return result
+        time.sleep(0.02)
+
+
 def check(what, seen, expected):
     if seen != expected:
         raise Failure("%s: %r, expected %r" % (what, seen, expected))
@@ -325,6 +336,8 @@ def play(program, reader):
         lambda: marked(lists) == expected and marked(lists), 5), expected)
 
     # Paused, nothing of the puzzle is left to read.
+    clues = [name.split("  ", 1)[1] for rows in rows_read(lists).values()
+             for name, _, _ in rows]
     key("F7")
     wait_for("the paused grid's name",
              lambda: grid.get_name() == "Crossword grid, paused")
@@ -333,6 +346,14 @@ def play(program, reader):
           (grid.get_text(0, -1), grid.get_description(),
            square.get_name() if square else "", square.get_text(0, -1) if square else ""),
           ("", "", "", ""))
+
+    def clues_read():
+        """The clues a reader finds in the lists: none where a list or a row is not shown."""
+        return [clue for rows in lists.values() if showing(rows) for row in children(rows)
+                if showing(row)
+                for clue in clues if clue in row.get_name() + " " + row.get_description()]
+
+    check("clues read while paused", until_gone(clues_read, 3), [])
     # A letter ends the pause; the square is read again where the cursor stood.
     key("q")
     wait_for("the grid's name after the pause", lambda: grid.get_name() == "Crossword grid")
