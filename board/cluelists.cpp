@@ -53,6 +53,24 @@ QColor readableMix(const QColor &base, const QColor &towards, const QColor &text
 
 // Rows drawn from the view's palette: the crossing clue on a light tint of the selection
 // colour, the clue of a filled word in a text colour between text and background.
+// Qt's list view tells screen readers that its current row has the focus whenever the row
+// changes, also while the keyboard is elsewhere; the lists follow the grid, so a reader
+// would speak a clue at every move. Only a list with the focus says so.
+class ClueListView : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        if (hasFocus())
+            QListView::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+};
+
 class ClueRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -145,7 +163,7 @@ QListView *ClueLists::makeList(const QString &heading, ClueListModel *model, QWi
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    auto *list = new QListView(column);
+    auto *list = new ClueListView(column);
     title->setBuddy(list);
     list->setAccessibleName(heading);
     list->setModel(model);

@@ -6,6 +6,7 @@
 #include "board/cluelistmodel.h"
 #include "platform/config.h"
 #include "support/boardfixture.h"
+#include "support/accessibilitylistener.h"
 #include "support/boardprobe.h"
 #include "support/fixtures.h"
 
@@ -158,6 +159,7 @@ private slots:
     void screenReaderHearsHeadingsAndCrossing();
     void narrowAndWideOnResize();
     void focusOrder();
+    void onlyAFocusedListAnnouncesItsRow();
     void pauseCoversTheClues_data();
     void pauseCoversTheClues();
     void switchInConfiguration();
@@ -521,6 +523,42 @@ void TestClueLists::focusOrder()
     QCOMPARE(QApplication::focusWidget(), b.down());
     QTest::keyClick(b.down(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), words);
+}
+
+namespace {
+
+// The lists that told a screen reader one of their rows has the focus.
+struct ListFocusListener : AccessibilityListener
+{
+    QList<QObject *> told;
+    void note(QAccessibleEvent *event) override
+    {
+        if (event->type() == QAccessible::Focus && qobject_cast<QListView *>(event->object()))
+            told << event->object();
+    }
+};
+
+} // namespace
+
+void TestClueLists::onlyAFocusedListAnnouncesItsRow()
+{
+    WideBoard b;
+    QVERIFY(b.loadPuz());
+    BoardDrawArea *area = boardDrawArea(b.board);
+    b.board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&b.board));
+    area->setFocus(Qt::TabFocusReason);
+    ListFocusListener listener;
+    // The lists follow the grid's words without a word to the reader.
+    QTest::keyClick(area, Qt::Key_Tab);
+    QTest::keyClick(area, Qt::Key_Tab);
+    QTest::keyClick(area, Qt::Key_Right);
+    QVERIFY(listener.told.isEmpty());
+    // In a list with the focus the arrows move a row that is told.
+    b.across()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b.across(), Qt::Key_Down);
+    QVERIFY(listener.told.contains(b.across()));
+    QVERIFY(!listener.told.contains(b.down()));
 }
 
 namespace {
