@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/wordlistmodel.h"
 
+#include "platform/widesttext.h"
 #include "puzzle/grid.h"
 #include "puzzle/wordlabel.h"
+
+#include <array>
 
 WordListModel::WordListModel(const Grid &grid, QObject *parent)
     : QAbstractListModel(parent), grid(grid)
@@ -37,6 +40,59 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const
 QString WordListModel::label(int word) const
 {
     return wordListText(grid, word, numbersShown);
+}
+
+QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
+{
+    // The first opening of a list of thousands of words must not build every label: each
+    // label's width is summed from its parts, the clue's read straight from its bytes.
+    CharacterWidths widths(font);
+    std::array<qreal, 10> digitWidths;
+    for (int digit = 0; digit < 10; ++digit)
+        digitWidths[digit] = widths.ofLatin1(uchar('0' + digit));
+    const auto numberWidth = [&](qint32 number) {
+        if (number < 0)
+            return widths.of(QString::number(number));
+        qreal width = 0;
+        do {
+            width += digitWidths[number % 10];
+            number /= 10;
+        } while (number > 0);
+        return width;
+    };
+    const bool numbered = labelsWithNumbers(grid, numbersShown);
+    const QString number = QStringLiteral("%1");
+    const qreal separator = widths.of(u": ");
+    const qreal acrossRest =
+        numbered ? widths.of(numberedLabelPattern(true)) - widths.of(number) : 0;
+    const qreal downRest = numbered ? widths.of(numberedLabelPattern(false)) - widths.of(number) : 0;
+    // Bytes above 127 are the characters they stand for only in ISO 8859-1. A font's
+    // advances are whole 64ths of a pixel, so the clues' widths are summed as integers of
+    // those, exactly.
+    const bool bytesAreCharacters = grid.clueEncoding == PuzEncoding::Latin1;
+    std::array<qint32, 256> byteWidths;
+    byteWidths.fill(-1);
+    const uchar *clueBytes = reinterpret_cast<const uchar *>(grid.clueBytes.constData());
+    return widestCandidates(grid.numWords, [&](int index) {
+        const Word &word = grid.words.at(index);
+        const qreal label = separator + (numbered ? (word.across ? acrossRest : downRest) +
+                                                        numberWidth(word.number)
+                                                  : numberWidth(index + 1));
+        const uchar *bytes = clueBytes + word.clueStart;
+        qint64 clue = 0;
+        uchar high = 0;
+        for (qint32 i = 0; i < word.clueSize; ++i) {
+            const uchar byte = bytes[i];
+            high |= byte;
+            qint32 width = byteWidths[byte];
+            if (width < 0)
+                width = byteWidths[byte] = qRound(widths.ofLatin1(byte) * 64);
+            clue += width;
+        }
+        if (high >= 0x80 && !bytesAreCharacters)
+            return label + widths.of(grid.clue(index));
+        return label + clue / 64.0;
+    });
 }
 
 void WordListModel::wordsChanged()

@@ -2,11 +2,8 @@
 #include "platform/widesttext.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QHash>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -16,35 +13,33 @@ constexpr int candidateCount = 16;
 
 } // namespace
 
-QList<int> widestTextCandidates(const QFont &font, int count,
-                                const std::function<QString(int)> &text)
+CharacterWidths::CharacterWidths(const QFont &font) : metrics(font)
 {
-    const QFontMetricsF metrics(font);
-    std::array<qreal, 256> latin1;
     latin1.fill(-1);
-    QHash<char16_t, qreal> others;
-    auto advance = [&](QChar ch) {
-        if (ch.unicode() < latin1.size()) {
-            qreal &w = latin1[ch.unicode()];
-            if (w < 0)
-                w = metrics.horizontalAdvance(ch);
-            return w;
-        }
-        auto found = others.find(ch.unicode());
-        if (found == others.end())
-            found = others.insert(ch.unicode(), metrics.horizontalAdvance(ch));
-        return *found;
-    };
+}
+
+qreal CharacterWidths::ofOther(QChar ch)
+{
+    auto found = others.find(ch.unicode());
+    if (found == others.end())
+        found = others.insert(ch.unicode(), metrics.horizontalAdvance(ch));
+    return *found;
+}
+
+qreal CharacterWidths::of(QStringView text)
+{
+    qreal width = 0;
+    for (const QChar ch : text)
+        width += of(ch);
+    return width;
+}
+
+QList<int> widestCandidates(int count, const std::function<qreal(int)> &summedWidth)
+{
     std::vector<std::pair<qreal, int>> widths;
-    widths.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        qreal width = 0;
-        // Held const: a loop over a temporary would detach, copying a shared text.
-        const QString shown = text(i);
-        for (const QChar ch : shown)
-            width += advance(ch);
-        widths.emplace_back(width, i);
-    }
+    widths.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i)
+        widths.emplace_back(summedWidth(i), i);
     const auto end = widths.begin() + std::min<qsizetype>(candidateCount, widths.size());
     std::partial_sort(widths.begin(), end, widths.end(),
                       [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -52,6 +47,13 @@ QList<int> widestTextCandidates(const QFont &font, int count,
     for (auto it = widths.begin(); it != end; ++it)
         candidates << it->second;
     return candidates;
+}
+
+QList<int> widestTextCandidates(const QFont &font, int count,
+                                const std::function<QString(int)> &text)
+{
+    CharacterWidths widths(font);
+    return widestCandidates(count, [&](int i) { return widths.of(text(i)); });
 }
 
 int widestText(const QFont &font, int count, const std::function<QString(int)> &text)
