@@ -6,6 +6,8 @@
 #include "puzzle/wordlabel.h"
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 WordListModel::WordListModel(const Grid &grid, QObject *parent)
     : QAbstractListModel(parent), grid(grid)
@@ -66,12 +68,19 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
     const qreal acrossRest =
         numbered ? widths.of(numberedLabelPattern(true)) - widths.of(number) : 0;
     const qreal downRest = numbered ? widths.of(numberedLabelPattern(false)) - widths.of(number) : 0;
-    // Bytes above 127 are the characters they stand for only in ISO 8859-1. A font's
-    // advances are whole 64ths of a pixel, so the clues' widths are summed as integers of
-    // those, exactly.
-    const bool bytesAreCharacters = grid.clueEncoding == PuzEncoding::Latin1;
-    std::array<qint32, 256> byteWidths;
-    byteWidths.fill(-1);
+    // A font's advances are whole 64ths of a pixel: the clues' widths are summed as
+    // integers of those, exactly, two bytes a step. A byte above 127 takes the clue's
+    // characters one by one (in ISO 8859-1 a byte is its character; else it is decoded).
+    const std::array<qreal, 128> ascii = widths.ascii();
+    std::array<qint32, 256> byteWidths{};
+    for (int byte = 0; byte < 128; ++byte)
+        byteWidths[byte] = qRound(ascii[byte] * 64);
+    // Two bytes read as one number, their order in it whatever it is: the sum is the same.
+    std::vector<qint32> pairWidths(0x8000);
+    for (int low = 0; low < 128; ++low) {
+        for (int high = 0; high < 128; ++high)
+            pairWidths[low | high << 8] = byteWidths[low] + byteWidths[high];
+    }
     const uchar *clueBytes = reinterpret_cast<const uchar *>(grid.clueBytes.constData());
     return widestCandidates(grid.numWords, [&](int index) {
         const Word &word = grid.words.at(index);
@@ -79,18 +88,28 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
                                                         numberWidth(word.number)
                                                   : numberWidth(index + 1));
         const uchar *bytes = clueBytes + word.clueStart;
+        const qint32 size = word.clueSize;
         qint64 clue = 0;
-        uchar high = 0;
-        for (qint32 i = 0; i < word.clueSize; ++i) {
-            const uchar byte = bytes[i];
-            high |= byte;
-            qint32 width = byteWidths[byte];
-            if (width < 0)
-                width = byteWidths[byte] = qRound(widths.ofLatin1(byte) * 64);
-            clue += width;
+        quint16 bits = 0;
+        qint32 i = 0;
+        for (; i + 1 < size; i += 2) {
+            quint16 pair;
+            std::memcpy(&pair, bytes + i, 2);
+            bits |= pair;
+            clue += pairWidths[pair & 0x7F7F];
         }
-        if (high >= 0x80 && !bytesAreCharacters)
-            return label + widths.of(grid.clue(index));
+        if (i < size) {
+            bits |= bytes[i];
+            clue += byteWidths[bytes[i]];
+        }
+        if (bits & 0x8080) {
+            if (grid.clueEncoding != PuzEncoding::Latin1)
+                return label + widths.of(grid.clue(index));
+            qreal characters = 0;
+            for (qint32 k = 0; k < size; ++k)
+                characters += widths.ofLatin1(bytes[k]);
+            return label + characters;
+        }
         return label + clue / 64.0;
     });
 }

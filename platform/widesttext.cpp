@@ -2,6 +2,7 @@
 #include "platform/widesttext.h"
 
 #include <QFontMetrics>
+#include <QRawFont>
 
 #include <algorithm>
 #include <utility>
@@ -13,9 +14,31 @@ constexpr int candidateCount = 16;
 
 } // namespace
 
-CharacterWidths::CharacterWidths(const QFont &font) : metrics(font)
+CharacterWidths::CharacterWidths(const QFont &font) : font(font), metrics(font)
 {
     latin1.fill(-1);
+}
+
+std::array<qreal, 128> CharacterWidths::ascii()
+{
+    constexpr int first = 0x20;
+    constexpr int last = 0x7E;
+    std::array<qreal, 128> widths{};
+    const QRawFont raw = QRawFont::fromFont(font);
+    QString text(last - first + 1, Qt::Uninitialized);
+    for (int code = first; code <= last; ++code)
+        text[code - first] = QChar(code);
+    const QList<quint32> glyphs =
+        raw.isValid() ? raw.glyphIndexesForString(text) : QList<quint32>();
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    for (int code = first; code <= last; ++code) {
+        // A character the font lacks is drawn from another: measured alone.
+        const qsizetype at = code - first;
+        if (at < advances.size() && glyphs.at(at) != 0 && latin1[code] < 0)
+            latin1[code] = advances.at(at).x();
+        widths[code] = ofLatin1(uchar(code));
+    }
+    return widths;
 }
 
 qreal CharacterWidths::ofOther(QChar ch)

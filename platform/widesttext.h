@@ -34,10 +34,14 @@ public:
         return width;
     }
     qreal of(QStringView text);
+    // The widths of the 128 ASCII characters, the printable ones measured all at once (a few
+    // hundred times cheaper than one by one), the control characters as nothing.
+    std::array<qreal, 128> ascii();
 
 private:
     qreal ofOther(QChar ch);
 
+    QFont font;
     QFontMetricsF metrics;
     std::array<qreal, 256> latin1;
     QHash<char16_t, qreal> others;
