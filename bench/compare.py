@@ -345,21 +345,40 @@ def main():
         return (float(re.search(r"popup-first ms ([0-9.]+)", out).group(1)),
                 float(re.search(r"popup ms ([0-9.]+)", out).group(1)))
 
+    first_instructions = {}
     for size, path in grids.items():
-        results = interleaved({b.name: b for b in builds}, 3, lambda b: open_list(b, path))
+        results = interleaved({b.name: b for b in builds}, 5, lambda b: open_list(b, path))
         for name, values in results.items():
             first[(name, size)] = median([v[0] for v in values])
             popup[(name, size)] = median([v[1] for v in values])
+        for b in builds:
+            first_instructions[(b.name, size)] = callgrind([b.bench, "popup", path, 1], env,
+                                                           work)["popup-first"]
         compare(f"{size} word list, first opening", {b.name: first[(b.name, size)] for b in builds})
         compare(f"{size} word list, later openings", {b.name: popup[(b.name, size)] for b in builds})
+        compare(f"{size} first opening, instructions",
+                {b.name: first_instructions[(b.name, size)] for b in builds})
+
+    def first_ratio(name):
+        return ratio(first[(name, "255x255")], first[(name, "21x21")])
+
+    def first_instruction_ratio(name):
+        return ratio(first_instructions[(name, "255x255")], first_instructions[(name, "21x21")])
+
     for b in builds:
         value = ratio(popup[(b.name, "255x255")], popup[(b.name, "21x21")])
         report.line(f"{b.name}: 255x255 list / 21x21 list = {value:.2f} (first openings "
-                    f"{ratio(first[(b.name, '255x255')], first[(b.name, '21x21')]):.2f})")
+                    f"{first_ratio(b.name):.2f}, in instructions "
+                    f"{first_instruction_ratio(b.name):.2f})")
         if b is after:
             report.target("word list 255x255 / 21x21", f"{value:.2f}", "<= 1.5", value <= 1.5,
                           f"before {ratio(popup[('before', '255x255')], popup[('before', '21x21')]):.2f}"
                           if before else "")
+            report.target("first word-list opening 255x255 / 21x21", f"{first_ratio(b.name):.2f}",
+                          "<= 1.5", first_ratio(b.name) <= 1.5,
+                          f"instructions {first_instruction_ratio(b.name):.2f}" +
+                          (f"; before {first_ratio('before'):.2f}, instructions "
+                           f"{first_instruction_ratio('before'):.2f}" if before else ""))
 
     # Paints per resize.
     report.section("board paints per window resize (kvadrel-bench resize, 21x21)")
