@@ -67,7 +67,8 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
     const qreal separator = widths.of(u": ");
     const qreal acrossRest =
         numbered ? widths.of(numberedLabelPattern(true)) - widths.of(number) : 0;
-    const qreal downRest = numbered ? widths.of(numberedLabelPattern(false)) - widths.of(number) : 0;
+    const qreal downRest =
+        numbered ? widths.of(numberedLabelPattern(false)) - widths.of(number) : 0;
     // A font's advances are whole 64ths of a pixel: the clues' widths are summed as
     // integers of those, exactly, two bytes a step. A byte above 127 takes the clue's
     // characters one by one (in ISO 8859-1 a byte is its character; else it is decoded).
@@ -84,9 +85,9 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
     const uchar *clueBytes = reinterpret_cast<const uchar *>(grid.clueBytes.constData());
     return widestCandidates(grid.numWords, [&](int index) {
         const Word &word = grid.words.at(index);
-        const qreal label = separator + (numbered ? (word.across ? acrossRest : downRest) +
-                                                        numberWidth(word.number)
-                                                  : numberWidth(index + 1));
+        const qreal label =
+            separator + (numbered ? (word.across ? acrossRest : downRest) + numberWidth(word.number)
+                                  : numberWidth(index + 1));
         const uchar *bytes = clueBytes + word.clueStart;
         const qint32 size = word.clueSize;
         qint64 clue = 0;

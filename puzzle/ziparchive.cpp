@@ -28,8 +28,7 @@ struct ZipLibrary
     bool loaded = false;
 };
 
-template <typename Function>
-bool resolve(QLibrary &library, const char *name, Function &function)
+template <typename Function> bool resolve(QLibrary &library, const char *name, Function &function)
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     return function != nullptr;

@@ -282,8 +282,8 @@ void TestWordList::widestClueBeyondAscii_data()
                                   << none;
     QTest::newRow("Windows-1252 dashes")
         << int(PuzEncoding::Windows1252) << QByteArray(25, '\x97') << none;
-    QTest::newRow("ISO 8859-1 letters") << int(PuzEncoding::Latin1) << QByteArray(25, '\xC6')
-                                        << none;
+    QTest::newRow("ISO 8859-1 letters")
+        << int(PuzEncoding::Latin1) << QByteArray(25, '\xC6') << none;
 }
 
 void TestWordList::widestClueBeyondAscii()
@@ -297,9 +297,10 @@ void TestWordList::widestClueBeyondAscii()
     grid.clueEncoding = PuzEncoding(encoding);
     grid.clueBytes.clear();
     for (int i = 0; i < grid.numWords; ++i) {
-        const QByteArray clue = i == 1700                                 ? wide
-                                : i >= 2500 && i < 2520 && !misleading.isEmpty() ? misleading
-                                                                                 : QByteArray(30, 'l');
+        const QByteArray clue = i == 1700 ? wide
+                                : i >= 2500 && i < 2520 && !misleading.isEmpty()
+                                    ? misleading
+                                    : QByteArray(30, 'l');
         grid.words[i].clueStart = qint32(grid.clueBytes.size());
         grid.words[i].clueSize = qint32(clue.size());
         grid.clueBytes += clue;
@@ -321,8 +322,9 @@ void TestWordList::widestClueBeyondAscii()
     QCOMPARE(opened.geometry, expected.geometry);
     QCOMPARE(opened.image, expected.image);
     const int needed = list.fontMetrics().horizontalAdvance(model.label(1700));
-    QVERIFY2(list.view()->viewport()->width() >= needed,
-             qPrintable(QStringLiteral("%1 < %2").arg(list.view()->viewport()->width()).arg(needed)));
+    QVERIFY2(
+        list.view()->viewport()->width() >= needed,
+        qPrintable(QStringLiteral("%1 < %2").arg(list.view()->viewport()->width()).arg(needed)));
 }
 
 void TestWordList::listKeepsAllRowsAfterOpening()
