@@ -270,6 +270,36 @@ def main():
         report.target("rotation CPU 21x21, after/before", f"{value:.3f}", "<= 0.5", value <= 0.5,
                       f"{cpu[('before', '21x21')]:.2f} % -> {cpu[('after', '21x21')]:.2f} %")
 
+    # The same in a window wide enough for the clue lists beside the grid: each step also
+    # updates them. The build under test only (an older bench takes no window size).
+    report.section("a letter rotating, 1280 x 800 window with the clue lists (after, median of 3)")
+
+    def wide_rotate_run(path):
+        out = subprocess.run([after.bench, "rotate", path, "3", "1280", "800"], env=env,
+                             capture_output=True, text=True).stdout
+        found = re.search(r"cpu% ([0-9.]+) paints/s ([0-9.]+)", out)
+        return float(found.group(1)), float(found.group(2))
+
+    wide = interleaved(dict(grids), 3, wide_rotate_run)
+    wide_cpu = {size: median([r[0] for r in v]) for size, v in wide.items()}
+    wide_frame = {size: median([r[0] * 10 / r[1] for r in v]) for size, v in wide.items()}
+    wide_steps = {}
+    for size, path in grids.items():
+        output = []
+        counts = callgrind([after.bench, "rotate", path, "3", "1280", "800"], env, work, output)
+        wide_steps[size] = ratio(counts["rotate"],
+                                 int(re.search(r"paints (\d+)", output[0]).group(1)))
+        report.line(f"{size:10} CPU {wide_cpu[size]:.2f} % of one core, "
+                    f"{wide_frame[size]:.2f} ms per frame, {wide_steps[size]:,.0f} instructions "
+                    f"per frame")
+    value = ratio(wide_frame["255x255"], wide_frame["21x21"])
+    report.target("rotation step 255x255 / 21x21 with the clue lists, CPU per frame drawn",
+                  f"{value:.3f}", "<= 1.2", value <= 1.2,
+                  f"instructions per frame {ratio(wide_steps['255x255'], wide_steps['21x21']):.3f}")
+    worst = max(wide_cpu.values())
+    report.target("rotation CPU % of one core with the clue lists", f"{worst:.2f} %", "<= 1 %",
+                  worst <= 1.0, "")
+
     # Typing on the grid: each key changes one square and paints the view.
     report.section("a key typed on the grid, instructions per key (callgrind, kvadrel-bench type)")
     typing = {(b.name, size): callgrind([b.bench, "type", path, 20], env, work)["type"] / 20
@@ -345,21 +375,40 @@ def main():
         return (float(re.search(r"popup-first ms ([0-9.]+)", out).group(1)),
                 float(re.search(r"popup ms ([0-9.]+)", out).group(1)))
 
+    first_instructions = {}
     for size, path in grids.items():
-        results = interleaved({b.name: b for b in builds}, 3, lambda b: open_list(b, path))
+        results = interleaved({b.name: b for b in builds}, 5, lambda b: open_list(b, path))
         for name, values in results.items():
             first[(name, size)] = median([v[0] for v in values])
             popup[(name, size)] = median([v[1] for v in values])
+        for b in builds:
+            first_instructions[(b.name, size)] = callgrind([b.bench, "popup", path, 1], env,
+                                                           work)["popup-first"]
         compare(f"{size} word list, first opening", {b.name: first[(b.name, size)] for b in builds})
         compare(f"{size} word list, later openings", {b.name: popup[(b.name, size)] for b in builds})
+        compare(f"{size} first opening, instructions",
+                {b.name: first_instructions[(b.name, size)] for b in builds})
+
+    def first_ratio(name):
+        return ratio(first[(name, "255x255")], first[(name, "21x21")])
+
+    def first_instruction_ratio(name):
+        return ratio(first_instructions[(name, "255x255")], first_instructions[(name, "21x21")])
+
     for b in builds:
         value = ratio(popup[(b.name, "255x255")], popup[(b.name, "21x21")])
         report.line(f"{b.name}: 255x255 list / 21x21 list = {value:.2f} (first openings "
-                    f"{ratio(first[(b.name, '255x255')], first[(b.name, '21x21')]):.2f})")
+                    f"{first_ratio(b.name):.2f}, in instructions "
+                    f"{first_instruction_ratio(b.name):.2f})")
         if b is after:
             report.target("word list 255x255 / 21x21", f"{value:.2f}", "<= 1.5", value <= 1.5,
                           f"before {ratio(popup[('before', '255x255')], popup[('before', '21x21')]):.2f}"
                           if before else "")
+            report.target("first word-list opening 255x255 / 21x21", f"{first_ratio(b.name):.2f}",
+                          "<= 1.5", first_ratio(b.name) <= 1.5,
+                          f"instructions {first_instruction_ratio(b.name):.2f}" +
+                          (f"; before {first_ratio('before'):.2f}, instructions "
+                           f"{first_instruction_ratio('before'):.2f}" if before else ""))
 
     # Paints per resize.
     report.section("board paints per window resize (kvadrel-bench resize, 21x21)")

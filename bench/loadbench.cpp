@@ -226,6 +226,9 @@ int main(int argc, char **argv)
         return benchPaint(args.at(1), count);
     if (args.size() == 3 && command == QLatin1String("rotate"))
         return benchRotate(args.at(1), args.at(2).toDouble());
+    if (args.size() == 5 && command == QLatin1String("rotate"))
+        return benchRotate(args.at(1), args.at(2).toDouble(),
+                           QSize(args.at(3).toInt(), args.at(4).toInt()));
     if (args.size() == 3 && command == QLatin1String("type"))
         return benchType(args.at(1), count);
     if (args.size() == 3 && command == QLatin1String("popup"))
@@ -238,7 +241,8 @@ int main(int argc, char **argv)
                          "  read REPEAT FILE...    reading each file's bytes into a grid\n"
                          "  documents DIR COUNT    a documents folder of COUNT puzzles\n"
                          "  paint FILE REPEAT      board paints: blank, hinted, solved\n"
-                         "  rotate FILE SECONDS    CPU while a letter rotates at the fastest rate\n"
+                         "  rotate FILE SECONDS [WIDTH HEIGHT]\n"
+                         "                         CPU while a letter rotates at the fastest rate\n"
                          "  type FILE REPEAT       keys on the grid: a letter, then Backspace\n"
                          "  popup FILE REPEAT      opening the word list until it is painted\n"
                          "  resize FILE            board paints per window resize\n");

@@ -36,12 +36,12 @@ protected:
     }
 };
 
-// The program's window at the size the program gives it, with the puzzle open.
+// The program's window, with the puzzle open.
 struct OpenWindow
 {
-    explicit OpenWindow(const QString &path)
+    explicit OpenWindow(const QString &path, QSize size = startWindowSize)
     {
-        window.resize(480, 640);
+        window.resize(size);
         window.show();
         window.setDocument(path);
         settle();
@@ -97,19 +97,19 @@ int benchPaint(const QString &path, int repeat)
     return 0;
 }
 
-int benchRotate(const QString &path, double seconds)
+int benchRotate(const QString &path, double seconds, QSize size)
 {
-    OpenWindow open(path);
+    OpenWindow open(path, size);
     if (!open.ok())
         return 1;
     const Grid &grid = open.board->grid();
     open.board->setInputMethod(2);
     open.board->setLongClickTimeout(100);
     // The first open square, with the grid fitted to the view as the board fits it.
-    const QSize size = open.area->size();
-    const int cell = qMin((size.width() - 1) / grid.width, (size.height() - 1) / grid.height);
-    const int left = (size.width() - (grid.width * cell + 1)) / 2;
-    const int top = (size.height() - (grid.height * cell + 1)) / 2;
+    const QSize view = open.area->size();
+    const int cell = qMin((view.width() - 1) / grid.width, (view.height() - 1) / grid.height);
+    const int left = (view.width() - (grid.width * cell + 1)) / 2;
+    const int top = (view.height() - (grid.height * cell + 1)) / 2;
     int square = 0;
     while (square < grid.cells.size() && grid.cells.at(square).solution == u' ')
         ++square;

@@ -2,7 +2,6 @@
 #include "board/wordlistbox.h"
 
 #include "board/wordlistmodel.h"
-#include "platform/widesttext.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -167,8 +166,7 @@ void WordListBox::showPopup()
     // width and height that measuring every row gives, and the view keeps all rows.
     int rows = rowsForHeight();
     if (rows < count() && widestRows.isEmpty())
-        widestRows =
-            widestTextCandidates(font(), count(), [this](int row) { return words->label(row); });
+        widestRows = words->widestLabelCandidates(font());
     rows = qMax(rows, int(widestRows.size()) + 1); // and the current row
     if (rows >= count()) {
         QComboBox::showPopup();

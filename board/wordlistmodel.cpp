@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/wordlistmodel.h"
 
+#include "platform/widesttext.h"
 #include "puzzle/grid.h"
 #include "puzzle/wordlabel.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
 
 WordListModel::WordListModel(const Grid &grid, QObject *parent)
     : QAbstractListModel(parent), grid(grid)
@@ -37,6 +42,77 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const
 QString WordListModel::label(int word) const
 {
     return wordListText(grid, word, numbersShown);
+}
+
+QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
+{
+    // The first opening of a list of thousands of words must not build every label: each
+    // label's width is summed from its parts, the clue's read straight from its bytes.
+    CharacterWidths widths(font);
+    std::array<qreal, 10> digitWidths;
+    for (int digit = 0; digit < 10; ++digit)
+        digitWidths[digit] = widths.ofLatin1(uchar('0' + digit));
+    const auto numberWidth = [&](qint32 number) {
+        if (number < 0)
+            return widths.of(QString::number(number));
+        qreal width = 0;
+        do {
+            width += digitWidths[number % 10];
+            number /= 10;
+        } while (number > 0);
+        return width;
+    };
+    const bool numbered = labelsWithNumbers(grid, numbersShown);
+    const QString number = QStringLiteral("%1");
+    const qreal separator = widths.of(u": ");
+    const qreal acrossRest =
+        numbered ? widths.of(numberedLabelPattern(true)) - widths.of(number) : 0;
+    const qreal downRest =
+        numbered ? widths.of(numberedLabelPattern(false)) - widths.of(number) : 0;
+    // A font's advances are whole 64ths of a pixel: the clues' widths are summed as
+    // integers of those, exactly, two bytes a step. A byte above 127 takes the clue's
+    // characters one by one (in ISO 8859-1 a byte is its character; else it is decoded).
+    const std::array<qreal, 128> ascii = widths.ascii();
+    std::array<qint32, 256> byteWidths{};
+    for (int byte = 0; byte < 128; ++byte)
+        byteWidths[byte] = qRound(ascii[byte] * 64);
+    // Two bytes read as one number, their order in it whatever it is: the sum is the same.
+    std::vector<qint32> pairWidths(0x8000);
+    for (int low = 0; low < 128; ++low) {
+        for (int high = 0; high < 128; ++high)
+            pairWidths[low | high << 8] = byteWidths[low] + byteWidths[high];
+    }
+    const uchar *clueBytes = reinterpret_cast<const uchar *>(grid.clueBytes.constData());
+    return widestCandidates(grid.numWords, [&](int index) {
+        const Word &word = grid.words.at(index);
+        const qreal label =
+            separator + (numbered ? (word.across ? acrossRest : downRest) + numberWidth(word.number)
+                                  : numberWidth(index + 1));
+        const uchar *bytes = clueBytes + word.clueStart;
+        const qint32 size = word.clueSize;
+        qint64 clue = 0;
+        quint16 bits = 0;
+        qint32 i = 0;
+        for (; i + 1 < size; i += 2) {
+            quint16 pair;
+            std::memcpy(&pair, bytes + i, 2);
+            bits |= pair;
+            clue += pairWidths[pair & 0x7F7F];
+        }
+        if (i < size) {
+            bits |= bytes[i];
+            clue += byteWidths[bytes[i]];
+        }
+        if (bits & 0x8080) {
+            if (grid.clueEncoding != PuzEncoding::Latin1)
+                return label + widths.of(grid.clue(index));
+            qreal characters = 0;
+            for (qint32 k = 0; k < size; ++k)
+                characters += widths.ofLatin1(bytes[k]);
+            return label + characters;
+        }
+        return label + clue / 64.0;
+    });
 }
 
 void WordListModel::wordsChanged()

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QList>
 
+class QFont;
 struct Grid;
 
 // The word list's items, read from the puzzle's words when a view asks for them: no label
@@ -19,6 +20,9 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     QString label(int word) const;
+    // The few words whose labels can be the widest in `font` (widestTextCandidates over the
+    // labels), found from the clues' bytes and the numbers without building a label.
+    QList<int> widestLabelCandidates(const QFont &font) const;
     // Call right after the puzzle's words change (a load, a clear), before the event loop
     // runs again: the views read the list anew.
     void wordsChanged();

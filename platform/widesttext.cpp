@@ -2,11 +2,9 @@
 #include "platform/widesttext.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QHash>
+#include <QRawFont>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -16,35 +14,55 @@ constexpr int candidateCount = 16;
 
 } // namespace
 
-QList<int> widestTextCandidates(const QFont &font, int count,
-                                const std::function<QString(int)> &text)
+CharacterWidths::CharacterWidths(const QFont &font) : font(font), metrics(font)
 {
-    const QFontMetricsF metrics(font);
-    std::array<qreal, 256> latin1;
     latin1.fill(-1);
-    QHash<char16_t, qreal> others;
-    auto advance = [&](QChar ch) {
-        if (ch.unicode() < latin1.size()) {
-            qreal &w = latin1[ch.unicode()];
-            if (w < 0)
-                w = metrics.horizontalAdvance(ch);
-            return w;
-        }
-        auto found = others.find(ch.unicode());
-        if (found == others.end())
-            found = others.insert(ch.unicode(), metrics.horizontalAdvance(ch));
-        return *found;
-    };
-    std::vector<std::pair<qreal, int>> widths;
-    widths.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        qreal width = 0;
-        // Held const: a loop over a temporary would detach, copying a shared text.
-        const QString shown = text(i);
-        for (const QChar ch : shown)
-            width += advance(ch);
-        widths.emplace_back(width, i);
+}
+
+std::array<qreal, 128> CharacterWidths::ascii()
+{
+    constexpr int first = 0x20;
+    constexpr int last = 0x7E;
+    std::array<qreal, 128> widths{};
+    const QRawFont raw = QRawFont::fromFont(font);
+    QString text(last - first + 1, Qt::Uninitialized);
+    for (int code = first; code <= last; ++code)
+        text[code - first] = QChar(code);
+    const QList<quint32> glyphs =
+        raw.isValid() ? raw.glyphIndexesForString(text) : QList<quint32>();
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    for (int code = first; code <= last; ++code) {
+        // A character the font lacks is drawn from another: measured alone.
+        const qsizetype at = code - first;
+        if (at < advances.size() && glyphs.at(at) != 0 && latin1[code] < 0)
+            latin1[code] = advances.at(at).x();
+        widths[code] = ofLatin1(uchar(code));
     }
+    return widths;
+}
+
+qreal CharacterWidths::ofOther(QChar ch)
+{
+    auto found = others.find(ch.unicode());
+    if (found == others.end())
+        found = others.insert(ch.unicode(), metrics.horizontalAdvance(ch));
+    return *found;
+}
+
+qreal CharacterWidths::of(QStringView text)
+{
+    qreal width = 0;
+    for (const QChar ch : text)
+        width += of(ch);
+    return width;
+}
+
+QList<int> widestCandidates(int count, const std::function<qreal(int)> &summedWidth)
+{
+    std::vector<std::pair<qreal, int>> widths;
+    widths.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i)
+        widths.emplace_back(summedWidth(i), i);
     const auto end = widths.begin() + std::min<qsizetype>(candidateCount, widths.size());
     std::partial_sort(widths.begin(), end, widths.end(),
                       [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -52,6 +70,13 @@ QList<int> widestTextCandidates(const QFont &font, int count,
     for (auto it = widths.begin(); it != end; ++it)
         candidates << it->second;
     return candidates;
+}
+
+QList<int> widestTextCandidates(const QFont &font, int count,
+                                const std::function<QString(int)> &text)
+{
+    CharacterWidths widths(font);
+    return widestCandidates(count, [&](int i) { return widths.of(text(i)); });
 }
 
 int widestText(const QFont &font, int count, const std::function<QString(int)> &text)

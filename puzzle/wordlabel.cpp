@@ -5,14 +5,24 @@
 
 #include <QCoreApplication>
 
+bool labelsWithNumbers(const Grid &grid, bool showNumbers)
+{
+    return grid.numbered && showNumbers;
+}
+
+QString numberedLabelPattern(bool across)
+{
+    const char *format =
+        across ? QT_TRANSLATE_NOOP("Board", "%1 Across") : QT_TRANSLATE_NOOP("Board", "%1 Down");
+    return QCoreApplication::translate("Board", format);
+}
+
 QString wordLabel(const Grid &grid, int word, bool showNumbers)
 {
-    if (!grid.numbered || !showNumbers)
+    if (!labelsWithNumbers(grid, showNumbers))
         return QString::number(word + 1);
     const Word &w = grid.words.at(word);
-    const char *format =
-        w.across ? QT_TRANSLATE_NOOP("Board", "%1 Across") : QT_TRANSLATE_NOOP("Board", "%1 Down");
-    return QCoreApplication::translate("Board", format).arg(w.number);
+    return numberedLabelPattern(w.across).arg(w.number);
 }
 
 QString wordListText(const Grid &grid, int word, bool showNumbers)

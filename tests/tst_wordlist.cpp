@@ -104,6 +104,8 @@ private slots:
     void popupAsAPlainComboBox();
     void popupFollowsChangedLabels_data();
     void popupFollowsChangedLabels();
+    void widestClueBeyondAscii_data();
+    void widestClueBeyondAscii();
     void listKeepsAllRowsAfterOpening();
     void pickingAWordInThePopup_data();
     void pickingAWordInThePopup();
@@ -264,6 +266,65 @@ void TestWordList::popupFollowsChangedLabels()
     const OpenedPopup opened = openPopup(list);
     QCOMPARE(opened.geometry, expected.geometry);
     QCOMPARE(opened.image, expected.image);
+}
+
+void TestWordList::widestClueBeyondAscii_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("wide");       // the bytes of the one widest clue
+    QTest::addColumn<QByteArray>("misleading"); // of twenty clues, wide only if misread
+
+    const QByteArray none;
+    // A dotless i takes two bytes, which read one by one are two wide letters.
+    QTest::newRow("UTF-8 narrow letters of two bytes")
+        << int(PuzEncoding::Utf8) << QByteArray(25, 'M') << QString(30, QChar(0x131)).toUtf8();
+    QTest::newRow("UTF-8 dashes") << int(PuzEncoding::Utf8) << QString(25, QChar(0x2014)).toUtf8()
+                                  << none;
+    QTest::newRow("Windows-1252 dashes")
+        << int(PuzEncoding::Windows1252) << QByteArray(25, '\x97') << none;
+    QTest::newRow("ISO 8859-1 letters")
+        << int(PuzEncoding::Latin1) << QByteArray(25, '\xC6') << none;
+}
+
+void TestWordList::widestClueBeyondAscii()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, wide);
+    QFETCH(QByteArray, misleading);
+    // Clues of narrow letters and one of wide characters, which its bytes may stand for only
+    // once decoded.
+    Grid grid = gridWithClues(3000, [](int) { return QString(); });
+    grid.clueEncoding = PuzEncoding(encoding);
+    grid.clueBytes.clear();
+    for (int i = 0; i < grid.numWords; ++i) {
+        const QByteArray clue = i == 1700 ? wide
+                                : i >= 2500 && i < 2520 && !misleading.isEmpty()
+                                    ? misleading
+                                    : QByteArray(30, 'l');
+        grid.words[i].clueStart = qint32(grid.clueBytes.size());
+        grid.words[i].clueSize = qint32(clue.size());
+        grid.clueBytes += clue;
+    }
+    WordListModel model(grid, nullptr);
+    WordListBox list(&model, nullptr);
+    model.wordsChanged();
+    QComboBox plain;
+    fillLike(plain, model);
+    list.setCurrentIndex(3);
+    plain.setCurrentIndex(3);
+    prepare(list);
+    prepare(plain);
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+    const OpenedPopup expected = openPopup(plain);
+    const OpenedPopup opened = openPopup(list);
+    QCOMPARE(opened.geometry, expected.geometry);
+    QCOMPARE(opened.image, expected.image);
+    const int needed = list.fontMetrics().horizontalAdvance(model.label(1700));
+    QVERIFY2(
+        list.view()->viewport()->width() >= needed,
+        qPrintable(QStringLiteral("%1 < %2").arg(list.view()->viewport()->width()).arg(needed)));
 }
 
 void TestWordList::listKeepsAllRowsAfterOpening()
