@@ -118,6 +118,17 @@ void SquarePainter::paintBars(const QRect &R, const Cell &square) const
         painter.fillRect(right - before, top, width, length, black);
 }
 
+QPoint SquarePainter::numberShift(const Cell &square) const
+{
+    if (!(square.style & (BarTop | BarLeft)))
+        return {};
+    // The bar reaches `inside` pixels into the square; the number keeps one pixel from it.
+    const int width = barWidth(cellSize);
+    const int inside = width - (width - 1) / 2;
+    const int shift = qMax(0, inside + 1 - 2);
+    return {square.style & BarLeft ? shift : 0, square.style & BarTop ? shift : 0};
+}
+
 void SquarePainter::paintNoSquare(const QRect &R, const QColor &background, const Grid &grid,
                                   int c, int r) const
 {
@@ -159,7 +170,7 @@ void SquarePainter::paintContent(const QRect &R, const Cell &square, quint8 mark
     if (square.circled)
         paintCircle(painter, R);
     if (numbersShown && square.number > 0)
-        paintNumber(painter, R, square.number, layout);
+        paintNumber(painter, R.translated(numberShift(square)), square.number, layout);
     paintLetters(R, square, marks);
     paintMark(R, marks);
 }
@@ -245,7 +256,7 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
             const SquareTexts::Shaped &number = texts.number(content.cell->number);
             // Only a number that comes near its square's right line needs the clip.
             const QRect clip = number.reachesOut ? content.clip : QRect();
-            blackTexts.add(number, content.square.topLeft(),
+            blackTexts.add(number, content.square.topLeft() + numberShift(*content.cell),
                            clip.isNull() ? clip : QRect(clip.left(), top, clip.width(), height));
         }
         blackTexts.draw(painter);

@@ -74,6 +74,9 @@ struct SquarePainter
     // 20-pixel squares and growing with the square.
     void paintBars(const QRect &R, const Cell &square) const;
     static int barWidth(int cellSize);
+    // Where the printed number moves in a square with a bar on its top or left side, to
+    // stand clear of it.
+    QPoint numberShift(const Cell &square) const;
     // The place (c, r) of `grid` without a square: the background over it and over those
     // parts of its outline that no square beside it shares.
     void paintNoSquare(const QRect &R, const QColor &background, const Grid &grid, int c,

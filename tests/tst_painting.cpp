@@ -426,6 +426,7 @@ void TestPainting::barsShadesAndNoSquares()
     QFETCH(int, barWidth);
     ShownBoard shown(view);
     const QString path = writeFixture(shown.dir, QStringLiteral("bars.ipuz"), barredIpuz);
+    shown.board.setShowNumbers(true);
     QVERIFY(shown.board.load(DocLnk(path)));
     shown.refit();
     Board &b = shown.board;
@@ -443,6 +444,17 @@ void TestPainting::barsShadesAndNoSquares()
         QCOMPARE(image.pixelColor(x, y), black);
     QVERIFY(image.pixelColor(first - 1, y) != black);
     QVERIFY(image.pixelColor(first + barWidth, y) != black);
+    // The number 2 of the square right of the bar stands clear of it: a white column between
+    // them, the digit's ink after it.
+    bool inkBeside = false;
+    bool inkAfter = false;
+    for (int row = oy + 1; row < oy + s / 3; ++row) {
+        inkBeside = inkBeside || image.pixelColor(first + barWidth, row) == black;
+        for (int x = first + barWidth + 1; x < ox + 2 * s - 1; ++x)
+            inkAfter = inkAfter || image.pixelColor(x, row).lightness() < 128;
+    }
+    QVERIFY(!inkBeside);
+    QVERIFY(inkAfter);
     // An ordinary line stays one pixel: between (1, 0) and (2, 0).
     QCOMPARE(image.pixelColor(ox + 2 * s, y), black);
     QVERIFY(image.pixelColor(ox + 2 * s - 1, y) != black);
