@@ -4,11 +4,16 @@
 #include "board/cluelistmodel.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -76,6 +81,33 @@ class ClueRowDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // What the style draws for a plain one-line row, with the text measured and shaped
+    // once: the style's own item painting lays a row's whole clue out three times to place
+    // and elide it, which made the first paint of the lists cost more than the grid's.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        if (row.direction != Qt::LeftToRight || row.text.contains(u'\n') ||
+            (row.features & (QStyleOptionViewItem::HasDecoration |
+                             QStyleOptionViewItem::HasCheckIndicator |
+                             QStyleOptionViewItem::WrapText)) ||
+            (row.state & QStyle::State_Editing)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget *widget = row.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        painter->save();
+        painter->setClipRect(row.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, widget);
+        drawText(painter, row, style);
+        if (row.state & QStyle::State_HasFocus)
+            drawFocus(painter, row, style);
+        painter->restore();
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -92,6 +124,57 @@ protected:
             option->backgroundBrush = readableMix(base, palette.color(QPalette::Highlight),
                                                   option->palette.color(QPalette::Text), 0.35, 4.5);
         }
+    }
+
+private:
+    static void drawText(QPainter *painter, const QStyleOptionViewItem &row, QStyle *style)
+    {
+        if (row.text.isEmpty())
+            return;
+        QPalette::ColorGroup group =
+            row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(row.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(row.palette.color(group, row.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+        const QRect room = row.rect.adjusted(margin, 0, -margin, 0);
+        const QString shown =
+            QFontMetrics(row.font).elidedText(row.text, row.textElideMode, room.width());
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(row.direction);
+        textOption.setAlignment(QStyle::visualAlignment(row.direction, row.displayAlignment));
+        QTextLayout layout(shown, row.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            layout.endLayout();
+            return;
+        }
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const QSize size(room.width(), int(line.height()));
+        const QRect placed = QStyle::alignedRect(row.direction,
+                                                 row.displayAlignment & Qt::AlignVertical_Mask,
+                                                 size, room);
+        layout.draw(painter, QPointF(room.x(), placed.top()));
+    }
+
+    static void drawFocus(QPainter *painter, const QStyleOptionViewItem &row, QStyle *style)
+    {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(row);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &row, row.widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup group =
+            row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor = row.palette.color(
+            group, row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, row.widget);
     }
 };
 
