@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -142,26 +141,14 @@ private:
         const QRect room = row.rect.adjusted(margin, 0, -margin, 0);
         const QString shown =
             QFontMetrics(row.font).elidedText(row.text, row.textElideMode, room.width());
-        QTextOption textOption;
-        textOption.setWrapMode(QTextOption::ManualWrap);
-        textOption.setTextDirection(row.direction);
-        textOption.setAlignment(QStyle::visualAlignment(row.direction, row.displayAlignment));
-        QTextLayout layout(shown, row.font);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            layout.endLayout();
-            return;
-        }
-        line.setLineWidth(room.width());
-        line.setPosition(QPointF(0, 0));
-        layout.endLayout();
-        const QSize size(room.width(), int(line.height()));
+        // One line as a text layout places it: its height rounded up, aligned in the room.
+        const QFontMetricsF metrics(row.font);
+        const QSize size(room.width(), int(std::ceil(metrics.ascent() + metrics.descent())));
         const QRect placed = QStyle::alignedRect(row.direction,
                                                  row.displayAlignment & Qt::AlignVertical_Mask,
                                                  size, room);
-        layout.draw(painter, QPointF(room.x(), placed.top()));
+        painter->setFont(row.font);
+        painter->drawText(QPointF(room.x(), placed.top() + metrics.ascent()), shown);
     }
 
     static void drawFocus(QPainter *painter, const QStyleOptionViewItem &row, QStyle *style)
