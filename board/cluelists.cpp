@@ -266,10 +266,27 @@ int ClueLists::narrowestWidth() const
 
 void ClueLists::wordsChanged()
 {
-    acrossModel->wordsChanged();
-    downModel->wordsChanged();
     followed = -1;
     followedCrossing = -1;
+    // Walking every word costs at each start; lists that are not shown need none of it.
+    stale = true;
+    if (!isHidden())
+        catchUp();
+}
+
+void ClueLists::catchUp()
+{
+    if (!stale)
+        return;
+    stale = false;
+    acrossModel->wordsChanged();
+    downModel->wordsChanged();
+}
+
+void ClueLists::showEvent(QShowEvent *event)
+{
+    catchUp();
+    QWidget::showEvent(event);
 }
 
 void ClueLists::setNumbersShown(bool shown)
@@ -280,12 +297,17 @@ void ClueLists::setNumbersShown(bool shown)
 
 void ClueLists::entriesChanged()
 {
+    if (stale) {
+        catchUp(); // reads the entries too
+        return;
+    }
     acrossModel->entriesChanged();
     downModel->entriesChanged();
 }
 
 void ClueLists::squareChanged(int acrossWord, int downWord)
 {
+    catchUp();
     acrossModel->wordEntriesChanged(acrossWord);
     downModel->wordEntriesChanged(downWord);
 }
@@ -303,6 +325,7 @@ void ClueLists::setCovered(bool on)
 
 void ClueLists::follow(int current, int crossing)
 {
+    catchUp();
     if (covered || (current == followed && crossing == followedCrossing))
         return;
     followed = current;
