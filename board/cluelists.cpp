@@ -4,10 +4,14 @@
 #include "board/cluelistmodel.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -76,6 +80,33 @@ class ClueRowDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // What the style draws for a plain one-line row, with the text measured and shaped
+    // once: the style's own item painting lays a row's whole clue out three times to place
+    // and elide it, which made the first paint of the lists cost more than the grid's.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        if (row.direction != Qt::LeftToRight || row.text.contains(u'\n') ||
+            (row.features & (QStyleOptionViewItem::HasDecoration |
+                             QStyleOptionViewItem::HasCheckIndicator |
+                             QStyleOptionViewItem::WrapText)) ||
+            (row.state & QStyle::State_Editing)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget *widget = row.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        painter->save();
+        painter->setClipRect(row.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, widget);
+        drawText(painter, row, style);
+        if (row.state & QStyle::State_HasFocus)
+            drawFocus(painter, row, style);
+        painter->restore();
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -92,6 +123,45 @@ protected:
             option->backgroundBrush = readableMix(base, palette.color(QPalette::Highlight),
                                                   option->palette.color(QPalette::Text), 0.35, 4.5);
         }
+    }
+
+private:
+    static void drawText(QPainter *painter, const QStyleOptionViewItem &row, QStyle *style)
+    {
+        if (row.text.isEmpty())
+            return;
+        QPalette::ColorGroup group =
+            row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(row.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(row.palette.color(group, row.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+        const QRect room = row.rect.adjusted(margin, 0, -margin, 0);
+        const QString shown =
+            QFontMetrics(row.font).elidedText(row.text, row.textElideMode, room.width());
+        // One line as a text layout places it: its height rounded up, aligned in the room.
+        const QFontMetricsF metrics(row.font);
+        const QSize size(room.width(), int(std::ceil(metrics.ascent() + metrics.descent())));
+        const QRect placed = QStyle::alignedRect(row.direction,
+                                                 row.displayAlignment & Qt::AlignVertical_Mask,
+                                                 size, room);
+        painter->setFont(row.font);
+        painter->drawText(QPointF(room.x(), placed.top() + metrics.ascent()), shown);
+    }
+
+    static void drawFocus(QPainter *painter, const QStyleOptionViewItem &row, QStyle *style)
+    {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(row);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &row, row.widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup group =
+            row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor = row.palette.color(
+            group, row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, row.widget);
     }
 };
 
@@ -196,10 +266,27 @@ int ClueLists::narrowestWidth() const
 
 void ClueLists::wordsChanged()
 {
-    acrossModel->wordsChanged();
-    downModel->wordsChanged();
     followed = -1;
     followedCrossing = -1;
+    // Walking every word costs at each start; lists that are not shown need none of it.
+    stale = true;
+    if (!isHidden())
+        catchUp();
+}
+
+void ClueLists::catchUp()
+{
+    if (!stale)
+        return;
+    stale = false;
+    acrossModel->wordsChanged();
+    downModel->wordsChanged();
+}
+
+void ClueLists::showEvent(QShowEvent *event)
+{
+    catchUp();
+    QWidget::showEvent(event);
 }
 
 void ClueLists::setNumbersShown(bool shown)
@@ -210,12 +297,17 @@ void ClueLists::setNumbersShown(bool shown)
 
 void ClueLists::entriesChanged()
 {
+    if (stale) {
+        catchUp(); // reads the entries too
+        return;
+    }
     acrossModel->entriesChanged();
     downModel->entriesChanged();
 }
 
 void ClueLists::squareChanged(int acrossWord, int downWord)
 {
+    catchUp();
     acrossModel->wordEntriesChanged(acrossWord);
     downModel->wordEntriesChanged(downWord);
 }
@@ -233,6 +325,7 @@ void ClueLists::setCovered(bool on)
 
 void ClueLists::follow(int current, int crossing)
 {
+    catchUp();
     if (covered || (current == followed && crossing == followedCrossing))
         return;
     followed = current;

@@ -22,7 +22,7 @@ public:
     // The width of the two lists at their narrowest: about 30 characters each.
     int narrowestWidth() const;
 
-    // Call right after the puzzle's words change.
+    // Call right after the puzzle's words change. Hidden, the lists read them when they show.
     void wordsChanged();
     void setNumbersShown(bool shown);
     // Selects the current word's clue and marks the crossing word's (-1: none); both are
@@ -38,7 +38,11 @@ public:
 signals:
     void wordChosen(int word);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void catchUp();
     QListView *makeList(const QString &heading, ClueListModel *model, QWidget *column);
     void choose(const QModelIndex &index);
 
@@ -49,4 +53,5 @@ private:
     int followed = -1; // the current word as last shown
     int followedCrossing = -1;
     bool covered = false;
+    bool stale = false; // the words changed while the lists were hidden
 };

@@ -158,6 +158,7 @@ private slots:
     void crossingHighlightFollowsThePalette();
     void screenReaderHearsHeadingsAndCrossing();
     void narrowAndWideOnResize();
+    void puzzlesLoadedWhileHidden();
     void focusOrder();
     void onlyAFocusedListAnnouncesItsRow();
     void pauseCoversTheClues_data();
@@ -467,6 +468,23 @@ void TestClueLists::screenReaderHearsHeadingsAndCrossing()
     QVERIFY(currentRow->state().selected);
     QCOMPARE(currentRow->text(QAccessible::Description), QString());
     QCOMPARE(down->child(1)->text(QAccessible::Description), QString());
+}
+
+void TestClueLists::puzzlesLoadedWhileHidden()
+{
+    // Hidden lists read the words only when they show: the last puzzle's, followed.
+    WideBoard b(QSize(480, 640));
+    QVERIFY(b.loadPuz());
+    QVERIFY(b.load(QStringLiteral("long.puz"), writePuz(puzFromRows({"ABCD", "EFGH"}))));
+    QVERIFY(!b.listsShown());
+    b.board.resize(1600, 800);
+    QCoreApplication::processEvents();
+    QVERIFY(b.listsShown());
+    QCOMPARE(b.across()->model()->rowCount(), 2);
+    QCOMPARE(b.down()->model()->rowCount(), 4);
+    QCOMPARE(b.selected(), QStringList{"A0"});
+    QCOMPARE(b.crossing(), QStringList{"D0"});
+    QVERIFY(WideBoard::rows(b.across()).first().endsWith(QStringLiteral("Clue 1")));
 }
 
 void TestClueLists::narrowAndWideOnResize()
