@@ -2,6 +2,7 @@
 #include "board/cluelists.h"
 
 #include "board/cluelistmodel.h"
+#include "platform/contrastratio.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -15,26 +16,10 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
 constexpr int listCharacters = 30;
-
-// WCAG's contrast ratio of two colours.
-double contrast(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &c) {
-        auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 QColor mixed(const QColor &from, const QColor &to, double part)
 {
@@ -49,7 +34,7 @@ QColor readableMix(const QColor &base, const QColor &towards, const QColor &text
 {
     for (double part = most; part > 0.05; part -= 0.05) {
         const QColor colour = mixed(base, towards, part);
-        if (contrast(colour, text) >= ratio)
+        if (contrastRatio(colour, text) >= ratio)
             return colour;
     }
     return base;

@@ -4,7 +4,9 @@
 #include "board/board.h"
 #include "board/boarddrawarea.h"
 #include "board/cluelistmodel.h"
+#include "platform/contrastratio.h"
 #include "platform/config.h"
+#include "platform/contrastratio.h"
 #include "support/boardfixture.h"
 #include "support/accessibilitylistener.h"
 #include "support/boardprobe.h"
@@ -374,22 +376,6 @@ void TestClueLists::filledWordsGreyed()
 
 namespace {
 
-double luminance(QRgb c)
-{
-    auto channel = [](int v) {
-        const double f = v / 255.0;
-        return f <= 0.03928 ? f / 12.92 : std::pow((f + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double contrastOf(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 QPalette listPalette(const QColor &base, const QColor &text, const QColor &highlight)
 {
     QPalette palette;
@@ -429,7 +415,7 @@ void TestClueLists::crossingHighlightFollowsThePalette()
     // Seen as a mark, lighter than the selection, and the text stays readable on it.
     QVERIFY(mark != base);
     QVERIFY(mark != palette.color(QPalette::Highlight).rgb());
-    QVERIFY2(contrastOf(mark, palette.color(QPalette::Text).rgb()) >= 4.5,
+    QVERIFY2(contrastRatio(QColor(mark), palette.color(QPalette::Text)) >= 4.5,
              qPrintable(QColor(mark).name()));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/squarepainter.h"
 #include "board/squaretexts.h"
+#include "platform/contrastratio.h"
 #include "puzzle/grid.h"
 
 #include <QImage>
@@ -71,22 +72,6 @@ int countIn(const QImage &image, QRectF part, bool (*kind)(QRgb))
         for (int x = area.left(); x <= area.right(); ++x)
             n += kind(image.pixel(x, y));
     return n;
-}
-
-double luminance(QRgb c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 void addFills(const char *what, int size)
@@ -165,7 +150,7 @@ void TestMarkPainting::pencilInk()
         // Inside the square's lines, which are black.
         for (int y = 2; y < image.height() - 2; ++y)
             for (int x = 2; x < image.width() - 2; ++x)
-                if (luminance(image.pixel(x, y)) < luminance(dark))
+                if (relativeLuminance(QColor(image.pixel(x, y))) < relativeLuminance(QColor(dark)))
                     dark = image.pixel(x, y);
         return dark;
     };
@@ -173,8 +158,8 @@ void TestMarkPainting::pencilInk()
     const QRgb pencil = darkest(paintSquare(size, fill, u'W', MarkPencil, Way(way)));
     QCOMPARE(QColor(pen), QColor(Qt::black));
     // Clearly lighter than pen, and still readable on the fill.
-    QVERIFY2(luminance(pencil) > 0.1, qPrintable(QColor(pencil).name()));
-    QVERIFY2(contrast(pencil, fill.rgb()) >= 3.0, qPrintable(QColor(pencil).name()));
+    QVERIFY2(relativeLuminance(QColor(pencil)) > 0.1, qPrintable(QColor(pencil).name()));
+    QVERIFY2(contrastRatio(QColor(pencil), fill) >= 3.0, qPrintable(QColor(pencil).name()));
     QVERIFY(qAbs(qRed(pencil) - qGreen(pencil)) < 8 && qAbs(qGreen(pencil) - qBlue(pencil)) < 8);
 }
 

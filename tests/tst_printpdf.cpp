@@ -333,19 +333,19 @@ void TestPrintPdf::fillsWhatIsAsked()
     QCOMPARE(pageCount(pdf), pages);
 
     const Grid grid = gridFromSource(source);
-    QStringList expected;
-    for (const QString &row : shown)
-        expected << QString(row)
+    // Rows as readGrid sees a page: 'x' a square with a letter, '#' a block.
+    const auto inked = [](const QStringList &letters) {
+        QStringList seen;
+        for (const QString &row : letters)
+            seen << QString(row)
                         .replace(QRegularExpression(QStringLiteral("[A-Z]")), QStringLiteral("x"))
                         .replace(u'.', u'#');
-    QCOMPARE(readGrid(renderPage(pdf, 1, dir.path()), grid.width, grid.height).rows, expected);
+        return seen;
+    };
+    QCOMPARE(readGrid(renderPage(pdf, 1, dir.path()), grid.width, grid.height).rows, inked(shown));
     if (pages == 2) {
-        QStringList key;
-        for (const QString &row : rows)
-            key << QString(row)
-                       .replace(QRegularExpression(QStringLiteral("[A-Z]")), QStringLiteral("x"))
-                       .replace(u'.', u'#');
-        QCOMPARE(readGrid(renderPage(pdf, 2, dir.path()), grid.width, grid.height).rows, key);
+        QCOMPARE(readGrid(renderPage(pdf, 2, dir.path()), grid.width, grid.height).rows,
+                 inked(rows));
         QVERIFY(pdfText(pdf, 2).contains(QStringLiteral("Solution")));
     }
 }

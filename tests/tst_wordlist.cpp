@@ -87,6 +87,30 @@ void fillLike(QComboBox &plain, const WordListModel &model)
         plain.addItem(model.label(i));
 }
 
+// The word list over a grid and a plain combo box holding the same labels, both at the same
+// row and shown at the same place on the screen (see prepare), for comparing their popups.
+struct ListBesidePlain
+{
+    ListBesidePlain(const Grid &grid, int current, double at = 0)
+        : model(grid, nullptr), list(&model, nullptr)
+    {
+        model.wordsChanged();
+        fillLike(plain, model);
+        list.setCurrentIndex(current);
+        plain.setCurrentIndex(current);
+        prepare(list, at);
+        prepare(plain, at);
+    }
+    bool exposed()
+    {
+        return QTest::qWaitForWindowExposed(&list) && QTest::qWaitForWindowExposed(&plain);
+    }
+
+    WordListModel model;
+    WordListBox list;
+    QComboBox plain;
+};
+
 QString longClue()
 {
     return QStringLiteral("A clue long enough to need a popup wider than its box");
@@ -168,18 +192,12 @@ void TestWordList::popupAsAPlainComboBox()
     QFETCH(double, boxAt);
     const Grid grid =
         gridWithClues(words, [&](int i) { return i == longClueAt ? longClue() : plainClue(i); });
-    WordListModel model(grid, nullptr);
-    WordListBox list(&model, nullptr);
-    model.wordsChanged();
-    QComboBox plain;
-    fillLike(plain, model);
+    ListBesidePlain shown(grid, current, boxAt);
+    QVERIFY(shown.exposed());
+    WordListModel &model = shown.model;
+    WordListBox &list = shown.list;
+    QComboBox &plain = shown.plain;
     QCOMPARE(list.count(), plain.count());
-    list.setCurrentIndex(current);
-    plain.setCurrentIndex(current);
-    prepare(list, boxAt);
-    prepare(plain, boxAt);
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
 
     const OpenedPopup expected = openPopup(plain);
     const OpenedPopup opened = openPopup(list);
@@ -227,17 +245,11 @@ void TestWordList::popupFollowsChangedLabels()
             return QString(40, u'i');
         return i >= 2500 && i < 2520 ? QString(20, u'M') : plainClue(i);
     });
-    WordListModel model(grid, nullptr);
-    WordListBox list(&model, nullptr);
-    model.wordsChanged();
-    QComboBox plain;
-    fillLike(plain, model);
-    list.setCurrentIndex(40);
-    plain.setCurrentIndex(40);
-    prepare(list);
-    prepare(plain);
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    ListBesidePlain shown(grid, 40);
+    QVERIFY(shown.exposed());
+    WordListModel &model = shown.model;
+    WordListBox &list = shown.list;
+    QComboBox &plain = shown.plain;
     QCOMPARE(openPopup(list).geometry, openPopup(plain).geometry);
 
     if (change == QLatin1String("numbers")) {
@@ -305,17 +317,11 @@ void TestWordList::widestClueBeyondAscii()
         grid.words[i].clueSize = qint32(clue.size());
         grid.clueBytes += clue;
     }
-    WordListModel model(grid, nullptr);
-    WordListBox list(&model, nullptr);
-    model.wordsChanged();
-    QComboBox plain;
-    fillLike(plain, model);
-    list.setCurrentIndex(3);
-    plain.setCurrentIndex(3);
-    prepare(list);
-    prepare(plain);
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    ListBesidePlain shown(grid, 3);
+    QVERIFY(shown.exposed());
+    WordListModel &model = shown.model;
+    WordListBox &list = shown.list;
+    QComboBox &plain = shown.plain;
 
     const OpenedPopup expected = openPopup(plain);
     const OpenedPopup opened = openPopup(list);
