@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/numberstamps.h"
 #include "board/squarepainter.h"
 #include "board/squaretexts.h"
 #include "platform/doclnk.h"
@@ -263,6 +264,7 @@ private:
     int pressDelta = 0;
     RotationRepeat rotationRepeat;
     SquareTexts squareTexts; // the squares' texts as last painted
+    NumberStamps numberStamps;
     NumberedLayouts numberedLayouts;
 
     GridCursor cursor;

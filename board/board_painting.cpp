@@ -169,10 +169,11 @@ void Board::requestRepaint(const QRect &exposed)
             // reaches past this one; beyond the last column nothing covers it.
             const QRect R = squareRect(c, r);
             contents.push_back({R, &square, c + 1 < Grid::width ? R : QRect(),
-                                puzzle.marksAt(r * Grid::width + c)});
+                                puzzle.marksAt(r * Grid::width + c),
+                                colours[fillOf(square)].rgb()});
         }
     }
-    squarePainter.paintContents(contents, squareTexts);
+    squarePainter.paintContents(contents, squareTexts, &numberStamps);
 
     std::vector<QRect> lines;
     lines.reserve(c1 - c0 + r1 - r0 + 4);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/squarepainter.h"
 
+#include "board/numberstamps.h"
 #include "board/squaretexts.h"
 #include "puzzle/grid.h"
 #include "puzzle/solvingaids.h"
@@ -129,17 +130,16 @@ QPoint SquarePainter::numberShift(const Cell &square) const
     return {square.style & BarLeft ? shift : 0, square.style & BarTop ? shift : 0};
 }
 
-void SquarePainter::paintNoSquare(const QRect &R, const QColor &background, const Grid &grid,
-                                  int c, int r) const
+void SquarePainter::paintNoSquare(const QRect &R, const QColor &background, const Grid &grid, int c,
+                                  int r) const
 {
     auto isSquare = [&](int x, int y) {
         return grid.contains(x, y) && !(grid.cell(x, y).style & NoSquare);
     };
     // The neighbours from the top left clockwise.
-    const bool squareBeside[8] = {isSquare(c - 1, r - 1), isSquare(c, r - 1),
-                                  isSquare(c + 1, r - 1), isSquare(c + 1, r),
-                                  isSquare(c + 1, r + 1), isSquare(c, r + 1),
-                                  isSquare(c - 1, r + 1), isSquare(c - 1, r)};
+    const bool squareBeside[8] = {
+        isSquare(c - 1, r - 1), isSquare(c, r - 1), isSquare(c + 1, r - 1), isSquare(c + 1, r),
+        isSquare(c + 1, r + 1), isSquare(c, r + 1), isSquare(c - 1, r + 1), isSquare(c - 1, r)};
     const int left = R.left();
     const int top = R.top();
     const int right = left + cellSize;
@@ -229,7 +229,8 @@ QRect SquarePainter::letterArea() const
                         : QRect(1, 1, cellSize - 2, cellSize - 2);
 }
 
-void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTexts &texts) const
+void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTexts &texts,
+                                  NumberStamps *stamps) const
 {
     painter.setPen(circleGrey);
     for (const Content &content : squares) {
@@ -250,16 +251,28 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
             [](const Content &a, const Content &b) { return a.square.top() < b.square.top(); });
         const int top = highest->square.top();
         const int height = lowest->square.bottom() - top + 1;
+        const bool stamping = stamps && stamps->prepare(painter, cellSize, layout);
         for (const Content &content : squares) {
             if (content.cell->number <= 0)
                 continue;
             const SquareTexts::Shaped &number = texts.number(content.cell->number);
+            // A stamp holds the square's fill and the number alone, and reaches no further
+            // than the square: none under a circle or beside a bar, none for a number that
+            // is left whole past its square.
+            if (stamping && content.fill != 0 && !content.cell->circled &&
+                !(content.cell->style & (BarTop | BarLeft)) &&
+                (!number.reachesOut || content.clip == content.square)) {
+                stamps->add(content.cell->number, number, content.fill, content.square.topLeft());
+                continue;
+            }
             // Only a number that comes near its square's right line needs the clip.
             const QRect clip = number.reachesOut ? content.clip : QRect();
             blackTexts.add(number, content.square.topLeft() + numberShift(*content.cell),
                            clip.isNull() ? clip : QRect(clip.left(), top, clip.width(), height));
         }
         blackTexts.draw(painter);
+        if (stamping)
+            stamps->draw(painter);
     }
 
     TextBatch redTexts;

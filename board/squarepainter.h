@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class NumberStamps;
 class QPainter;
 class SquareTexts;
 struct Cell;
@@ -94,15 +95,18 @@ struct SquarePainter
     // the texts shaped once in `texts`: the three never cover each other within a square, and
     // no square's content reaches into another's but for a printed number wider than its
     // square, which is cut at `clip` (no clip: left whole). The painter must have no clip of
-    // its own.
+    // its own. With `stamps`, the numbers in squares whose `fill` is given (and that hold
+    // nothing else under their numbers) are copied from there.
     struct Content
     {
         QRect square;
         const Cell *cell;
         QRect clip;
         quint8 marks = 0;
+        QRgb fill = 0; // the square's fill, all there is in it so far; 0 if not known
     };
-    void paintContents(const std::vector<Content> &squares, SquareTexts &texts) const;
+    void paintContents(const std::vector<Content> &squares, SquareTexts &texts,
+                       NumberStamps *stamps = nullptr) const;
 
 private:
     // Where fitted letters go, from the square's top left corner.

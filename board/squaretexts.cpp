@@ -120,7 +120,8 @@ SquareTexts::Shaped SquareTexts::placedNumber(const QList<QGlyphRun> &glyphs, co
     Shaped shaped;
     shaped.glyphs = glyphs;
     shaped.origin = QPointF(2 - ink.left(), numberTop - ink.top() - ascent);
-    shaped.reachesOut = 2 - ink.left() + ink.right() + 2 >= cellSize;
+    shaped.inkRight = 2 - ink.left() + ink.right();
+    shaped.reachesOut = shaped.inkRight + 2 >= cellSize;
     return shaped;
 }
 

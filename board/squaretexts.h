@@ -28,6 +28,7 @@ public:
         QList<QGlyphRun> glyphs;
         QPointF origin;          // where the glyphs go, from the square's top left corner
         bool reachesOut = false; // ink can cross the square's lines
+        int inkRight = 0;        // a number's: the last column of its ink, from the square's left
     };
 
     // The squares' size and the fonts their texts are drawn in; anything else starts over.
