@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QMenuBar>
-#include <QRegularExpression>
 
 MenuBarClock::MenuBarClock(QWidget *window, QMenuBar *bar)
     : QLabel(window), bar(bar), room(new QWidget(bar))
@@ -27,8 +26,11 @@ void MenuBarClock::setSeconds(int seconds)
     setText(time);
     setAccessibleName(tr("Time %1").arg(time));
     // Room for the widest time of its number of digits, so the bar does not shift each second.
-    const QString widest =
-        QString(time).replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("0"));
+    QString widest = time;
+    for (QChar &c : widest) {
+        if (c >= u'0' && c <= u'9')
+            c = u'0';
+    }
     const int width = fontMetrics().horizontalAdvance(widest) + contentsMargins().left() +
                       contentsMargins().right() + 4;
     if (room->minimumWidth() != width) {

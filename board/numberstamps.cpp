@@ -12,6 +12,8 @@ namespace {
 
 // A scroll over a large grid shows a few hundred numbers at a time: a few screens' worth.
 constexpr qsizetype maxSheetBytes = 8 << 20;
+// Numbers painted once are remembered up to a few screens' worth.
+constexpr qsizetype maxSeen = 16384;
 // How wide a sheet of stamps is at most; as tall as the stamps made at once need.
 constexpr int sheetWidth = 1024;
 
@@ -50,9 +52,13 @@ bool NumberStamps::prepare(const QPainter &painter, int size, const NumberedLayo
         !wholePixelMove(painter.deviceTransform()) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1)
         return false;
-    if (image->format() != format || size != cellSize || layout.numberFont != numberFont ||
-        layout.numberTop != numberTop || sheetBytes > maxSheetBytes) {
+    // The device's resolution shapes the glyphs too.
+    const QSize dpi(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
+    if (image->format() != format || dpi != resolution || size != cellSize ||
+        layout.numberFont != numberFont || layout.numberTop != numberTop ||
+        sheetBytes > maxSheetBytes) {
         format = image->format();
+        resolution = dpi;
         cellSize = size;
         numberFont = layout.numberFont;
         numberTop = layout.numberTop;
@@ -61,19 +67,29 @@ bool NumberStamps::prepare(const QPainter &painter, int size, const NumberedLayo
         sheets.clear();
         sheetBytes = 0;
         stamps.clear();
+        seen.clear();
     }
     return true;
 }
 
-void NumberStamps::add(int number, const SquareTexts::Shaped &shaped, QRgb fill,
+bool NumberStamps::add(int number, const SquareTexts::Shaped &shaped, QRgb fill,
                        const QPoint &square)
 {
     const quint64 key = keyOf(number, fill);
     const auto found = stamps.constFind(key);
-    if (found != stamps.cend())
+    if (found != stamps.cend()) {
         copies.push_back({*found, square});
-    else
-        missing.push_back({key, shaped, square});
+        return true;
+    }
+    if (seen.size() >= maxSeen)
+        seen.clear();
+    if (!seen.contains(key)) {
+        seen.insert(key);
+        return false;
+    }
+    seen.remove(key);
+    missing.push_back({key, shaped, square});
+    return true;
 }
 
 void NumberStamps::makeMissing()

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
+#include <QSet>
+#include <QSize>
 
 #include <vector>
 
@@ -29,8 +31,11 @@ public:
     bool prepare(const QPainter &painter, int cellSize, const NumberedLayout &layout);
 
     // The number in the square whose top left corner is given, the square filled with `fill`
-    // and nothing drawn in it yet; cut at the square's sides if it reaches past them.
-    void add(int number, const SquareTexts::Shaped &shaped, QRgb fill, const QPoint &square);
+    // and nothing drawn in it yet; cut at the square's sides if it reaches past them. A
+    // number is stamped the second time it is painted: false the first time, when the
+    // caller draws it (most of a start's numbers are painted once, and a stamp made for
+    // one paint costs more than its glyphs).
+    bool add(int number, const SquareTexts::Shaped &shaped, QRgb fill, const QPoint &square);
     // Makes the stamps still missing, copies every added one onto the board, empties the list.
     void draw(QPainter &painter);
 
@@ -55,6 +60,7 @@ private:
     void makeMissing();
 
     QImage::Format format = QImage::Format_Invalid;
+    QSize resolution;
     int cellSize = -1;
     QFont numberFont;
     int numberTop = -1;
@@ -62,6 +68,7 @@ private:
     std::vector<QImage> sheets;
     qsizetype sheetBytes = 0;
     QHash<quint64, Stamp> stamps;
+    QSet<quint64> seen; // painted once, not stamped yet
     std::vector<Copy> copies;
     std::vector<Missing> missing;
 };

@@ -261,10 +261,9 @@ void SquarePainter::paintContents(const std::vector<Content> &squares, SquareTex
             // is left whole past its square.
             if (stamping && content.fill != 0 && !content.cell->circled &&
                 !(content.cell->style & (BarTop | BarLeft)) &&
-                (!number.reachesOut || content.clip == content.square)) {
-                stamps->add(content.cell->number, number, content.fill, content.square.topLeft());
+                (!number.reachesOut || content.clip == content.square) &&
+                stamps->add(content.cell->number, number, content.fill, content.square.topLeft()))
                 continue;
-            }
             // Only a number that comes near its square's right line needs the clip.
             const QRect clip = number.reachesOut ? content.clip : QRect();
             blackTexts.add(number, content.square.topLeft() + numberShift(*content.cell),

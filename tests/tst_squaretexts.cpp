@@ -99,8 +99,8 @@ QImage oneByOne(const Squares &squares, bool numbersShown)
 }
 
 // All contents at once from shaped texts, and the numbers from stamps if given; painted
-// twice, the second time from the texts shaped (and the stamps made) the first.
-QImage together(const Squares &squares, bool numbersShown, NumberStamps *stamps)
+// `paints` times, each time from the texts shaped (and the stamps made) before.
+QImage together(const Squares &squares, bool numbersShown, NumberStamps *stamps, int paints)
 {
     std::vector<SquarePainter::Content> contents;
     for (std::size_t i = 0; i < squares.cells.size(); ++i) {
@@ -109,9 +109,9 @@ QImage together(const Squares &squares, bool numbersShown, NumberStamps *stamps)
         contents.push_back({squares.rect(i), &squares.cells[i], clip, 0, Squares::fill(i).rgb()});
     }
     SquareTexts texts;
-    {
-        Canvas first(squares, numbersShown);
-        first.square.paintContents(contents, texts, stamps);
+    for (int paint = 1; paint < paints; ++paint) {
+        Canvas earlier(squares, numbersShown);
+        earlier.square.paintContents(contents, texts, stamps);
     }
     Canvas canvas(squares, numbersShown);
     canvas.square.paintContents(contents, texts, stamps);
@@ -193,9 +193,11 @@ void TestSquareTexts::sameAsDrawnOneByOne()
     }
 
     const QImage drawn = oneByOne(squares, numbersShown);
-    QCOMPARE(together(squares, numbersShown, nullptr), drawn);
+    QCOMPARE(together(squares, numbersShown, nullptr, 2), drawn);
+    // Numbers are stamped when painted the second time, and copied from then on.
     NumberStamps stamps;
-    QCOMPARE(together(squares, numbersShown, &stamps), drawn);
+    QCOMPARE(together(squares, numbersShown, &stamps, 2), drawn);
+    QCOMPARE(together(squares, numbersShown, &stamps, 1), drawn);
 }
 
 QTEST_MAIN(TestSquareTexts)
