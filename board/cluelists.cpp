@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <utility>
 
 namespace {
 
@@ -74,9 +75,9 @@ public:
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
         if (row.direction != Qt::LeftToRight || row.text.contains(u'\n') ||
-            (row.features & (QStyleOptionViewItem::HasDecoration |
-                             QStyleOptionViewItem::HasCheckIndicator |
-                             QStyleOptionViewItem::WrapText)) ||
+            (row.features &
+             (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
+              QStyleOptionViewItem::WrapText)) ||
             (row.state & QStyle::State_Editing)) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -122,16 +123,16 @@ private:
         painter->setPen(row.palette.color(group, row.state & QStyle::State_Selected
                                                      ? QPalette::HighlightedText
                                                      : QPalette::Text));
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
         const QRect room = row.rect.adjusted(margin, 0, -margin, 0);
         const QString shown =
             QFontMetrics(row.font).elidedText(row.text, row.textElideMode, room.width());
         // One line as a text layout places it: its height rounded up, aligned in the room.
         const QFontMetricsF metrics(row.font);
         const QSize size(room.width(), int(std::ceil(metrics.ascent() + metrics.descent())));
-        const QRect placed = QStyle::alignedRect(row.direction,
-                                                 row.displayAlignment & Qt::AlignVertical_Mask,
-                                                 size, room);
+        const QRect placed = QStyle::alignedRect(
+            row.direction, row.displayAlignment & Qt::AlignVertical_Mask, size, room);
         painter->setFont(row.font);
         painter->drawText(QPointF(room.x(), placed.top() + metrics.ascent()), shown);
     }
@@ -200,13 +201,13 @@ ClueLists::ClueLists(const Grid &grid, QWidget *parent) : QWidget(parent)
     auto *downColumn = new QWidget(this);
     row->addWidget(acrossColumn);
     row->addWidget(downColumn);
-    across = makeList(tr("Across"), acrossModel, acrossColumn);
+    across = makeList(tr("Across"), acrossColumn);
     across->setObjectName(QStringLiteral("across_clues"));
-    down = makeList(tr("Down"), downModel, downColumn);
+    down = makeList(tr("Down"), downColumn);
     down->setObjectName(QStringLiteral("down_clues"));
 }
 
-QListView *ClueLists::makeList(const QString &heading, ClueListModel *model, QWidget *column)
+QListView *ClueLists::makeList(const QString &heading, QWidget *column)
 {
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -221,8 +222,6 @@ QListView *ClueLists::makeList(const QString &heading, ClueListModel *model, QWi
     auto *list = new ClueListView(column);
     title->setBuddy(list);
     list->setAccessibleName(heading);
-    list->setModel(model);
-    list->setItemDelegate(new ClueRowDelegate(list));
     // Rows of one height, elided: a list of thousands is never measured row by row.
     list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideRight);
@@ -261,6 +260,14 @@ void ClueLists::wordsChanged()
 
 void ClueLists::catchUp()
 {
+    // Joined to their models when first needed: most starts never show the lists, and
+    // joining a view to its model is a good part of what making it costs.
+    if (!across->model()) {
+        for (auto [list, model] : {std::pair(across, acrossModel), std::pair(down, downModel)}) {
+            list->setModel(model);
+            list->setItemDelegate(new ClueRowDelegate(list));
+        }
+    }
     if (!stale)
         return;
     stale = false;
@@ -300,8 +307,8 @@ void ClueLists::squareChanged(int acrossWord, int downWord)
 void ClueLists::setCovered(bool on)
 {
     covered = on;
-    for (QListView *list : {across, down}) {
-        static_cast<ClueListModel *>(list->model())->setCovered(on);
+    for (auto [list, model] : {std::pair(across, acrossModel), std::pair(down, downModel)}) {
+        model->setCovered(on);
         list->setVisible(!on);
     }
     followed = -1;
@@ -315,8 +322,7 @@ void ClueLists::follow(int current, int crossing)
         return;
     followed = current;
     followedCrossing = crossing;
-    for (QListView *list : {across, down}) {
-        auto *model = static_cast<ClueListModel *>(list->model());
+    for (auto [list, model] : {std::pair(across, acrossModel), std::pair(down, downModel)}) {
         const QModelIndex selected = model->index(model->rowOf(current));
         const QModelIndex crossed = model->index(model->rowOf(crossing));
         model->setCrossingRow(crossed.row());

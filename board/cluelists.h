@@ -43,7 +43,7 @@ protected:
 
 private:
     void catchUp();
-    QListView *makeList(const QString &heading, ClueListModel *model, QWidget *column);
+    QListView *makeList(const QString &heading, QWidget *column);
     void choose(const QModelIndex &index);
 
     ClueListModel *acrossModel = nullptr;
@@ -53,5 +53,5 @@ private:
     int followed = -1; // the current word as last shown
     int followedCrossing = -1;
     bool covered = false;
-    bool stale = false; // the words changed while the lists were hidden
+    bool stale = false; // the words changed while the lists were hidden (or never shown)
 };
