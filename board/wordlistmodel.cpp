@@ -70,7 +70,7 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
     const qreal downRest =
         numbered ? widths.of(numberedLabelPattern(false)) - widths.of(number) : 0;
     // A font's advances are whole 64ths of a pixel: the clues' widths are summed as
-    // integers of those, exactly, two bytes a step. A byte above 127 takes the clue's
+    // integers of those, exactly, two bytes a lookup. A byte above 127 takes the clue's
     // characters one by one (in ISO 8859-1 a byte is its character; else it is decoded).
     const std::array<qreal, 128> ascii = widths.ascii();
     std::array<qint32, 256> byteWidths{};
@@ -91,8 +91,16 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
         const uchar *bytes = clueBytes + word.clueStart;
         const qint32 size = word.clueSize;
         qint64 clue = 0;
-        quint16 bits = 0;
+        quint64 bits = 0;
         qint32 i = 0;
+        // Eight bytes a read, as four pairs.
+        for (; i + 8 <= size; i += 8) {
+            quint64 eight;
+            std::memcpy(&eight, bytes + i, 8);
+            bits |= eight;
+            clue += pairWidths[eight & 0x7F7F] + pairWidths[eight >> 16 & 0x7F7F] +
+                    pairWidths[eight >> 32 & 0x7F7F] + pairWidths[eight >> 48 & 0x7F7F];
+        }
         for (; i + 1 < size; i += 2) {
             quint16 pair;
             std::memcpy(&pair, bytes + i, 2);
@@ -103,7 +111,7 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
             bits |= bytes[i];
             clue += byteWidths[bytes[i]];
         }
-        if (bits & 0x8080) {
+        if (bits & 0x8080808080808080) {
             if (grid.clueEncoding != PuzEncoding::Latin1)
                 return label + widths.of(grid.clue(index));
             qreal characters = 0;

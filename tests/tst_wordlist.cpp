@@ -296,6 +296,11 @@ void TestWordList::widestClueBeyondAscii_data()
         << int(PuzEncoding::Windows1252) << QByteArray(25, '\x97') << none;
     QTest::newRow("ISO 8859-1 letters")
         << int(PuzEncoding::Latin1) << QByteArray(25, '\xC6') << none;
+    // Read eight bytes at a time, the first two of each eight are plain ASCII: misread as
+    // ASCII, the letters would be as narrow as F.
+    QTest::newRow("ISO 8859-1 letters between narrow ones")
+        << int(PuzEncoding::Latin1) << QByteArray("ll\xC6\xC6\xC6\xC6\xC6\xC6").repeated(3) + 'l'
+        << QByteArray(18, 'F') + QByteArray(7, 'n');
 }
 
 void TestWordList::widestClueBeyondAscii()
