@@ -4,14 +4,13 @@
 #include "board/printedpage.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileselector.h"
+#include "platform/printdialog.h"
 #include "puzzle/puzcopy.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -28,16 +27,12 @@ void Board::print()
 {
     if (!doc)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(localePageSize(QLocale()));
-    printer.setDocName(doc->name());
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("print_dialog"));
-    dialog.setAccessibleName(tr("Print %1").arg(doc->name()));
-    dialog.setWindowTitle(tr("Print %1").arg(doc->name()));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!paintPuzzlePages(printer, grid(), false))
+    QString failure;
+    const std::unique_ptr<QPagedPaintDevice> printer = printerFromDialog(
+        this, localePageSize(QLocale()), doc->name(), tr("Print %1").arg(doc->name()), &failure);
+    if (!failure.isEmpty())
+        showMessage(tr("Could not print %1").arg(doc->name()) + u'\n' + failure);
+    else if (printer && !paintPuzzlePages(*printer, grid(), false))
         showMessage(tr("Could not print %1").arg(doc->name()));
 }
 

@@ -84,6 +84,9 @@ void TestDesktopFiles::installedFiles()
     };
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
+    // The print dialog's module, where the installed program looks for it.
+    expected << QDir::cleanPath(QStringLiteral("bin/" KVADREL_MODULES_FROM_PROGRAM
+                                               "/libkvadrel-printdialog.so"));
     expected.sort();
     QCOMPARE(found, expected);
     QVERIFY(QFileInfo(installed(QStringLiteral("bin/kvadrel"))).isExecutable());

@@ -633,4 +633,11 @@ Zum Weiterspielen ins Gitter klicken oder einen Buchstaben tippen.</translation>
         <translation>Rätsel (%1)</translation>
     </message>
 </context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+</context>
 </TS>
