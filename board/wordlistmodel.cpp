@@ -49,18 +49,29 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
     // The first opening of a list of thousands of words must not build every label: each
     // label's width is summed from its parts, the clue's read straight from its bytes.
     CharacterWidths widths(font);
-    std::array<qreal, 10> digitWidths;
+    // A font's advances are whole 64ths of a pixel: widths are summed as integers of those,
+    // exactly. A number's digits three at a lookup.
+    std::array<qint32, 10> digitWidths;
     for (int digit = 0; digit < 10; ++digit)
-        digitWidths[digit] = widths.ofLatin1(uchar('0' + digit));
+        digitWidths[digit] = qRound(widths.ofLatin1(uchar('0' + digit)) * 64);
+    std::vector<qint32> groupWidths(1000);   // three digits, leading zeros too
+    std::vector<qint32> leadingWidths(1000); // a number's leading group, without zeros
+    for (int group = 0; group < 1000; ++group) {
+        const int hundreds = group / 100;
+        const int tens = group / 10 % 10;
+        const int ones = group % 10;
+        groupWidths[group] = digitWidths[hundreds] + digitWidths[tens] + digitWidths[ones];
+        leadingWidths[group] = group >= 100  ? groupWidths[group]
+                               : group >= 10 ? digitWidths[tens] + digitWidths[ones]
+                                             : digitWidths[ones];
+    }
     const auto numberWidth = [&](qint32 number) {
         if (number < 0)
             return widths.of(QString::number(number));
-        qreal width = 0;
-        do {
-            width += digitWidths[number % 10];
-            number /= 10;
-        } while (number > 0);
-        return width;
+        qint32 width = 0;
+        for (; number >= 1000; number /= 1000)
+            width += groupWidths[number % 1000];
+        return (width + leadingWidths[number]) / 64.0;
     };
     const bool numbered = labelsWithNumbers(grid, numbersShown);
     const QString number = QStringLiteral("%1");
@@ -69,8 +80,7 @@ QList<int> WordListModel::widestLabelCandidates(const QFont &font) const
         numbered ? widths.of(numberedLabelPattern(true)) - widths.of(number) : 0;
     const qreal downRest =
         numbered ? widths.of(numberedLabelPattern(false)) - widths.of(number) : 0;
-    // A font's advances are whole 64ths of a pixel: the clues' widths are summed as
-    // integers of those, exactly, two bytes a lookup. A byte above 127 takes the clue's
+    // The clues' widths two bytes a lookup. A byte above 127 takes the clue's
     // characters one by one (in ISO 8859-1 a byte is its character; else it is decoded).
     const std::array<qreal, 128> ascii = widths.ascii();
     std::array<qint32, 256> byteWidths{};
