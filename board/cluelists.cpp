@@ -16,8 +16,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace {
 
 constexpr int listCharacters = 30;
@@ -258,12 +256,17 @@ void ClueLists::wordsChanged()
         catchUp();
 }
 
+std::array<std::pair<QListView *, ClueListModel *>, 2> ClueLists::listsAndModels() const
+{
+    return {std::pair(across, acrossModel), std::pair(down, downModel)};
+}
+
 void ClueLists::catchUp()
 {
     // Joined to their models when first needed: most starts never show the lists, and
     // joining a view to its model is a good part of what making it costs.
     if (!across->model()) {
-        for (auto [list, model] : {std::pair(across, acrossModel), std::pair(down, downModel)}) {
+        for (auto [list, model] : listsAndModels()) {
             list->setModel(model);
             list->setItemDelegate(new ClueRowDelegate(list));
         }
@@ -307,7 +310,7 @@ void ClueLists::squareChanged(int acrossWord, int downWord)
 void ClueLists::setCovered(bool on)
 {
     covered = on;
-    for (auto [list, model] : {std::pair(across, acrossModel), std::pair(down, downModel)}) {
+    for (auto [list, model] : listsAndModels()) {
         model->setCovered(on);
         list->setVisible(!on);
     }
@@ -322,7 +325,7 @@ void ClueLists::follow(int current, int crossing)
         return;
     followed = current;
     followedCrossing = crossing;
-    for (auto [list, model] : {std::pair(across, acrossModel), std::pair(down, downModel)}) {
+    for (auto [list, model] : listsAndModels()) {
         const QModelIndex selected = model->index(model->rowOf(current));
         const QModelIndex crossed = model->index(model->rowOf(crossing));
         model->setCrossingRow(crossed.row());

@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 class ClueListModel;
 class QListView;
 struct Grid;
@@ -43,6 +46,7 @@ protected:
 
 private:
     void catchUp();
+    std::array<std::pair<QListView *, ClueListModel *>, 2> listsAndModels() const;
     QListView *makeList(const QString &heading, QWidget *column);
     void choose(const QModelIndex &index);
 
