@@ -87,6 +87,22 @@ void fillLike(QComboBox &plain, const WordListModel &model)
         plain.addItem(model.label(i));
 }
 
+// The word list over a grid, at the given row (-1: the one it starts at), shown (see prepare).
+struct ShownList
+{
+    explicit ShownList(const Grid &grid, int current = -1)
+        : model(grid, nullptr), list(&model, nullptr)
+    {
+        model.wordsChanged();
+        if (current >= 0)
+            list.setCurrentIndex(current);
+        prepare(list);
+    }
+
+    WordListModel model;
+    WordListBox list;
+};
+
 // The word list over a grid and a plain combo box holding the same labels, both at the same
 // row and shown at the same place on the screen (see prepare), for comparing their popups.
 struct ListBesidePlain
@@ -341,11 +357,9 @@ void TestWordList::widestClueBeyondAscii()
 void TestWordList::listKeepsAllRowsAfterOpening()
 {
     const Grid grid = gridWithClues(3000, plainClue);
-    WordListModel model(grid, nullptr);
-    WordListBox list(&model, nullptr);
-    model.wordsChanged();
-    list.setCurrentIndex(2990);
-    prepare(list);
+    ShownList shown(grid, 2990);
+    WordListBox &list = shown.list;
+    const WordListModel &model = shown.model;
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     openPopup(list);
     list.showPopup();
@@ -429,10 +443,9 @@ void TestWordList::pickingAWordInThePopup()
 void TestWordList::rowRectanglesAsTheListViewLaysThemOut()
 {
     const Grid grid = gridWithClues(500, plainClue);
-    WordListModel model(grid, nullptr);
-    WordListBox list(&model, nullptr);
-    model.wordsChanged();
-    prepare(list);
+    ShownList shown(grid);
+    WordListBox &list = shown.list;
+    const WordListModel &model = shown.model;
     list.showPopup();
     auto *view = static_cast<WordListView *>(list.view());
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
@@ -470,11 +483,9 @@ void TestWordList::rowBoxesInsideTheList()
     QFETCH(int, current);
     const Grid grid =
         gridWithClues(words, [&](int i) { return i == longClueAt ? longClue() : plainClue(i); });
-    WordListModel model(grid, nullptr);
-    WordListBox list(&model, nullptr);
-    model.wordsChanged();
-    list.setCurrentIndex(current);
-    prepare(list);
+    ShownList shown(grid, current);
+    WordListBox &list = shown.list;
+    const WordListModel &model = shown.model;
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.showPopup();
     QAbstractItemView *view = list.view();
@@ -556,11 +567,8 @@ void TestWordList::screenReaderHearsTheCurrentWord()
 {
     QFETCH(int, current);
     const Grid grid = gridWithClues(3000, plainClue);
-    WordListModel model(grid, nullptr);
-    WordListBox list(&model, nullptr);
-    model.wordsChanged();
-    list.setCurrentIndex(current);
-    prepare(list);
+    ShownList shown(grid, current);
+    WordListBox &list = shown.list;
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QStringList heard;
     {
